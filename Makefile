@@ -1,0 +1,31 @@
+# Entry points: `make play` builds the release preset and starts the game,
+# `make test` builds the CI preset and runs every test. Both install missing
+# Debian packages first.
+JOBS ?= $(shell nproc)
+TEST_PRESET ?= ci
+
+.PHONY: deps play test build bench format clean
+
+deps:
+	@bash tools/setup-deps.sh
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+play: build
+	./build/release/app/dunewarden $(ARGS)
+
+test: deps
+	cmake --preset $(TEST_PRESET)
+	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
+	ctest --preset $(TEST_PRESET) -j $(JOBS)
+
+bench: build
+	./build/release/bench/dunewarden_bench
+
+format:
+	find app engine platform game content tests bench tools \( -name '*.cpp' -o -name '*.h' \) | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+// A subsystem of the engine (tweens, animators, 2D physics, ...) driven at
+// fixed points of the runtime's frame.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    // After every component's FixedUpdate in each physics step, before the
+    // physics-step waits resume (trigger events are raised here).
+    virtual void PhysicsStep() {}
+    // After the frame's updates, waits and timed calls.
+    virtual void TweenPhase() {}
+    // After the tweens; animators advance and raise their events here.
+    virtual void AnimatorPhase() {}
+    // After the old scene was torn down, before the new one is built.
+    virtual void SceneUnloaded() {}
+};
+
+}  // namespace engine

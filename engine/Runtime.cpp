@@ -1,0 +1,600 @@
+#include "engine/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+Runtime* gCurrent = nullptr;
+
+}  // namespace
+
+Runtime::Runtime(Options options)
+    : random_(options.seed),
+      prefs_(options.prefs ? std::move(options.prefs) : std::make_unique<MemoryPreferenceStore>()),
+      scenes_(std::move(options.scenes)),
+      activeScene_(std::make_unique<Scene>()),
+      persistentScene_(std::make_unique<Scene>()) {
+    persistentScene_->name = "DontDestroyOnLoad";
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+Runtime::~Runtime() {
+    // Tear everything down while this runtime is still current, so
+    // OnDisable and OnDestroy hooks can reach the engine.
+    for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& o : scene->objects) {
+            if (!o->destroyed_ && !o->destroyRequested_) {
+                Destroy(*o);
+            }
+        }
+    }
+    SweepDestroyed();
+    routines_.Sweep();
+    systems_.clear();
+    gCurrent = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(gCurrent && "no engine runtime is running");
+    return *gCurrent;
+}
+
+bool Runtime::HasCurrent() {
+    return gCurrent != nullptr;
+}
+
+PreferenceStore& PlayerPrefs::Store() {
+    return Runtime::Current().prefs();
+}
+
+// --- frame loop -----------------------------------------------------------
+
+void Runtime::Tick(double realDelta) {
+    inTick_ = true;
+    const int steps = clock_.BeginFrame(realDelta);
+    FlushStarts();
+    for (int i = 0; i < steps; ++i) {
+        clock_.BeginPhysicsStep();
+        const std::size_t n = behaviours_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (Component* c = behaviours_[k]; c && c->started_) {
+                c->FixedUpdate();
+            }
+        }
+        for (const auto& s : systems_) {
+            s->PhysicsStep();
+        }
+        routines_.ResumePhysicsStepWaits();
+        clock_.EndPhysicsStep();
+        FlushStarts();
+    }
+    {
+        const std::size_t n = behaviours_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (Component* c = behaviours_[k]; c && c->started_) {
+                c->Update();
+            }
+        }
+    }
+    routines_.ResumeFrameWaits();
+    invokes_.RunDue();
+    for (const auto& s : systems_) {
+        s->TweenPhase();
+    }
+    for (const auto& s : systems_) {
+        s->AnimatorPhase();
+    }
+    {
+        const std::size_t n = behaviours_.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            if (Component* c = behaviours_[k]; c && c->started_) {
+                c->LateUpdate();
+            }
+        }
+    }
+    SweepDestroyed();
+    routines_.Sweep();
+    inTick_ = false;
+    UpdateLoads();
+}
+
+void Runtime::RunFrames(int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        Tick(frameSeconds);
+    }
+}
+
+void Runtime::RunSeconds(double seconds, double frameSeconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9)), frameSeconds);
+}
+
+void Runtime::FlushStarts() {
+    while (!pendingStart_.empty()) {
+        auto list = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (const auto& ref : list) {
+            Component* c = ref.Get();
+            if (!c || c->started_ || !c->enableApplied_ || c->destroyed_) {
+                continue;
+            }
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+// --- objects ---------------------------------------------------------------
+
+std::shared_ptr<GameObject> Runtime::NewObject(std::string name, Transform* parent) {
+    auto o = std::make_shared<GameObject>(*this, std::move(name));
+    o->sequence_ = nextSequence_++;
+    Scene* scene = parent ? parent->gameObject().scene_ : activeScene_.get();
+    o->scene_ = scene;
+    scene->objects.push_back(o);
+    if (buildDepth_ > 0) {
+        o->pendingBuild_ = true;
+        buildList_.push_back(o.get());
+    }
+    if (parent) {
+        o->transform_.SetParent(parent, false);
+    }
+    return o;
+}
+
+GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
+    auto o = NewObject(std::move(name), parent);
+    if (!o->pendingBuild_) {
+        RefreshActivation(*o);
+    }
+    return *o;
+}
+
+GameObject& Runtime::Instantiate(const Template& t, Transform* parent) {
+    BeginBuild();
+    auto o = NewObject(t.name, parent);
+    o->activeSelf_ = t.active;
+    if (t.build) {
+        t.build(*o);
+    }
+    EndBuild();
+    return *o;
+}
+
+void Runtime::BeginBuild() {
+    ++buildDepth_;
+}
+
+void Runtime::EndBuild() {
+    assert(buildDepth_ > 0);
+    if (--buildDepth_ > 0) {
+        return;
+    }
+    auto list = std::move(buildList_);
+    buildList_.clear();
+    for (GameObject* o : list) {
+        o->pendingBuild_ = false;
+    }
+    for (GameObject* o : list) {
+        if (!o->destroyed_ && !o->hooksActive_ && o->activeInHierarchy()) {
+            ActivateHooks(*o);
+        }
+    }
+}
+
+void Runtime::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform_.children()) {
+        CollectSubtree(child->gameObject(), out);
+    }
+}
+
+void Runtime::RefreshActivation(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) {
+        if (o->destroyed_ || o->pendingBuild_) {
+            continue;
+        }
+        const bool target = o->activeInHierarchy();
+        if (target && !o->hooksActive_) {
+            ActivateHooks(*o);
+        } else if (!target && o->hooksActive_) {
+            DeactivateHooks(*o);
+        }
+    }
+}
+
+void Runtime::ActivateHooks(GameObject& o) {
+    o.hooksActive_ = true;
+    o.everActive_ = true;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        std::shared_ptr<Component> c = o.components_[i];
+        if (!o.hooksActive_) {
+            return;  // a hook deactivated the object
+        }
+        if (c->destroyed_) {
+            continue;
+        }
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+            if (!o.hooksActive_) {
+                return;
+            }
+        }
+        if (c->enabled_ && !c->enableApplied_) {
+            c->enableApplied_ = true;
+            AddBehaviour(*c);
+            if (!c->started_) {
+                pendingStart_.push_back(c->ref());
+            }
+            c->OnEnable();
+        }
+    }
+}
+
+void Runtime::DeactivateHooks(GameObject& o) {
+    o.hooksActive_ = false;
+    for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        std::shared_ptr<Component> c = o.components_[i];
+        if (c->enableApplied_) {
+            c->enableApplied_ = false;
+            RemoveBehaviour(*c);
+            c->OnDisable();
+        }
+    }
+    for (const auto& c : o.components_) {
+        routines_.StopAll(*c);
+    }
+}
+
+void Runtime::OnComponentAttached(GameObject& o, Component& c) {
+    if (!o.hooksActive_ || o.pendingBuild_) {
+        return;
+    }
+    c.awoken_ = true;
+    c.Awake();
+    if (o.hooksActive_ && c.enabled_ && !c.enableApplied_ && !c.destroyed_) {
+        c.enableApplied_ = true;
+        AddBehaviour(c);
+        pendingStart_.push_back(c.ref());
+        c.OnEnable();
+    }
+}
+
+void Runtime::ApplyComponentEnabled(Component& c) {
+    GameObject& o = *c.owner_;
+    if (!o.hooksActive_ || o.pendingBuild_ || c.destroyed_ || !c.awoken_) {
+        return;
+    }
+    if (c.enabled_ && !c.enableApplied_) {
+        c.enableApplied_ = true;
+        AddBehaviour(c);
+        if (!c.started_) {
+            pendingStart_.push_back(c.ref());
+        }
+        c.OnEnable();
+    } else if (!c.enabled_ && c.enableApplied_) {
+        c.enableApplied_ = false;
+        RemoveBehaviour(c);
+        c.OnDisable();
+    }
+}
+
+void Runtime::AddBehaviour(Component& c) {
+    c.activeIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(&c);
+}
+
+void Runtime::RemoveBehaviour(Component& c) {
+    if (c.activeIndex_ >= 0) {
+        behaviours_[static_cast<std::size_t>(c.activeIndex_)] = nullptr;
+        c.activeIndex_ = -1;
+        behavioursDirty_ = true;
+    }
+}
+
+void Runtime::Destroy(GameObject& object) {
+    if (object.destroyRequested_ || object.destroyed_) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) {
+        o->destroyRequested_ = true;
+    }
+    pendingDestroy_.push_back(&object);
+}
+
+void Runtime::Destroy(Component& component) {
+    if (component.destroyRequested_ || component.destroyed_) {
+        return;
+    }
+    component.destroyRequested_ = true;
+    pendingComponentDestroy_.push_back(&component);
+}
+
+void Runtime::TearDown(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (GameObject* o : subtree) {
+        o->destroyRequested_ = true;
+        if (o->hooksActive_) {
+            DeactivateHooks(*o);
+        }
+    }
+    for (GameObject* o : subtree) {
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            std::shared_ptr<Component> c = o->components_[i];
+            if (c->destroyed_) {
+                continue;
+            }
+            routines_.StopAll(*c);
+            invokes_.CancelAll(*c);
+            if (c->awoken_) {
+                c->OnDestroy();
+            }
+            c->destroyed_ = true;
+        }
+        o->destroyed_ = true;
+    }
+    if (Transform* parent = root.transform_.parent()) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &root.transform_),
+                       siblings.end());
+        root.transform_.parent_ = nullptr;
+    }
+}
+
+void Runtime::SweepDestroyed() {
+    bool any = false;
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        any = true;
+        auto objects = std::move(pendingDestroy_);
+        pendingDestroy_.clear();
+        for (GameObject* o : objects) {
+            if (!o->destroyed_) {
+                TearDown(*o);
+            }
+        }
+        auto comps = std::move(pendingComponentDestroy_);
+        pendingComponentDestroy_.clear();
+        for (Component* c : comps) {
+            if (c->destroyed_) {
+                continue;
+            }
+            if (c->enableApplied_) {
+                c->enableApplied_ = false;
+                RemoveBehaviour(*c);
+                c->OnDisable();
+            }
+            routines_.StopAll(*c);
+            invokes_.CancelAll(*c);
+            if (c->awoken_) {
+                c->OnDestroy();
+            }
+            c->destroyed_ = true;
+            auto& list = c->owner_->components_;
+            std::erase_if(list, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
+        }
+    }
+    if (any) {
+        for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+            std::erase_if(scene->objects,
+                          [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+        }
+    }
+    if (behavioursDirty_) {
+        std::erase(behaviours_, nullptr);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            behaviours_[i]->activeIndex_ = static_cast<int>(i);
+        }
+        behavioursDirty_ = false;
+    }
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (Transform* p = root->transform_.parent()) {
+        root = &p->gameObject();
+    }
+    if (root->scene_ == persistentScene_.get()) {
+        return;
+    }
+    std::vector<GameObject*> subtree;
+    CollectSubtree(*root, subtree);
+    Scene* from = root->scene_;
+    for (GameObject* o : subtree) {
+        auto it = std::find_if(from->objects.begin(), from->objects.end(),
+                               [o](const auto& p) { return p.get() == o; });
+        if (it != from->objects.end()) {
+            persistentScene_->objects.push_back(*it);
+            from->objects.erase(it);
+        }
+        o->scene_ = persistentScene_.get();
+    }
+}
+
+std::vector<GameObject*> Runtime::AllObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(activeScene_->objects.size() + persistentScene_->objects.size());
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& o : scene->objects) {
+            if (!o->destroyed_) {
+                out.push_back(o.get());
+            }
+        }
+    }
+    return out;
+}
+
+GameObject* Runtime::Find(std::string_view name) const {
+    for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (const auto& o : scene->objects) {
+            if (!o->destroyed_ && o->name == name && o->activeInHierarchy()) {
+                return o.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+// --- layers ------------------------------------------------------------------
+
+void Runtime::SetLayerNames(std::vector<std::string> names) {
+    layerNames_ = std::move(names);
+    if (layerNames_.empty()) {
+        layerNames_.push_back("Default");
+    }
+}
+
+int Runtime::NameToLayer(std::string_view name) const {
+    for (std::size_t i = 0; i < layerNames_.size(); ++i) {
+        if (layerNames_[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::string_view Runtime::LayerToName(int layer) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layerNames_.size()) {
+        return {};
+    }
+    return layerNames_[static_cast<std::size_t>(layer)];
+}
+
+// --- scenes --------------------------------------------------------------------
+
+bool Runtime::LoadScene(int buildIndex) {
+    const auto* entry = scenes_.ByIndex(buildIndex);
+    if (!entry) {
+        Log::Error("scene", "no scene with build index " + std::to_string(buildIndex));
+        return false;
+    }
+    pendingLoad_ = entry;
+    if (!inTick_ && buildDepth_ == 0) {
+        UpdateLoads();
+    }
+    return true;
+}
+
+bool Runtime::LoadScene(std::string_view name) {
+    const auto* entry = scenes_.ByName(name);
+    if (!entry) {
+        Log::Error("scene", "no scene named " + std::string(name));
+        return false;
+    }
+    pendingLoad_ = entry;
+    if (!inTick_ && buildDepth_ == 0) {
+        UpdateLoads();
+    }
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::StartAsync(const SceneRegistry::Entry* entry,
+                                                    std::string_view what) {
+    if (!entry) {
+        Log::Error("scene", "no scene " + std::string(what) + " to load");
+        return nullptr;
+    }
+    auto op = std::make_shared<AsyncOperation>();
+    op->entry_ = entry;
+    op->startedAt_ = clock_.unscaledTime();
+    if (pendingAsync_) {
+        Log::Warning("scene", "an asynchronous load replaced the one under way");
+    }
+    pendingAsync_ = op;
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(int buildIndex) {
+    return StartAsync(scenes_.ByIndex(buildIndex), "index " + std::to_string(buildIndex));
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string_view name) {
+    return StartAsync(scenes_.ByName(name), name);
+}
+
+void Runtime::AddSceneLoadedListener(std::weak_ptr<void> owner,
+                                     std::function<void(const Scene&)> fn) {
+    const bool owned = !owner.expired();
+    sceneLoaded_.push_back({std::move(owner), owned, std::move(fn)});
+}
+
+void Runtime::UpdateLoads() {
+    // A load asked for by a hook of the scene being built waits for the next
+    // pass, so at most one scene is built per call.
+    if (pendingLoad_) {
+        const auto* entry = pendingLoad_;
+        pendingLoad_ = nullptr;
+        if (pendingAsync_) {
+            pendingAsync_.reset();
+        }
+        ApplyLoad(*entry);
+        return;
+    }
+    if (pendingAsync_) {
+        auto& op = *pendingAsync_;
+        const double elapsed = clock_.unscaledTime() - op.startedAt_;
+        op.progress_ = static_cast<float>(std::min(0.9, 0.9 * elapsed / kAsyncLoadSeconds));
+        if (op.progress_ >= 0.9f && op.allowSceneActivation) {
+            auto hold = pendingAsync_;
+            pendingAsync_.reset();
+            ApplyLoad(*hold->entry_);
+            hold->progress_ = 1;
+            hold->done_ = true;
+        }
+    }
+}
+
+void Runtime::ApplyLoad(const SceneRegistry::Entry& entry) {
+    // Tear the old scene down completely; hooks may create objects in it, so
+    // repeat until it is empty.
+    while (!activeScene_->objects.empty()) {
+        for (const auto& o : activeScene_->objects) {
+            if (!o->destroyed_ && !o->destroyRequested_) {
+                Destroy(*o);
+            }
+        }
+        // Objects marked by an earlier Destroy but not yet swept.
+        for (const auto& o : activeScene_->objects) {
+            if (!o->destroyed_ && o->destroyRequested_ &&
+                std::find(pendingDestroy_.begin(), pendingDestroy_.end(), o.get()) ==
+                    pendingDestroy_.end()) {
+                pendingDestroy_.push_back(o.get());
+            }
+        }
+        SweepDestroyed();
+    }
+    routines_.Sweep();
+    for (const auto& s : systems_) {
+        s->SceneUnloaded();
+    }
+    activeScene_ = std::make_unique<Scene>();
+    activeScene_->buildIndex = entry.buildIndex;
+    activeScene_->name = entry.name;
+    Log::Info("scene", "loading " + entry.name);
+    BeginBuild();
+    if (entry.build) {
+        entry.build(*this);
+    }
+    EndBuild();
+    std::erase_if(sceneLoaded_,
+                  [](const SceneListener& l) { return l.owned && l.owner.expired(); });
+    const std::size_t n = sceneLoaded_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!sceneLoaded_[i].owned || !sceneLoaded_[i].owner.expired()) {
+            auto fn = sceneLoaded_[i].fn;
+            fn(*activeScene_);
+        }
+    }
+}
+
+}  // namespace engine

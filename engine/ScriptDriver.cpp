@@ -1,0 +1,315 @@
+#include "engine/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+namespace {
+
+std::optional<double> ParseNumber(std::string_view s) {
+    double v = 0;
+    const auto* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<long long> ParseInteger(std::string_view s) {
+    long long v = 0;
+    const auto* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec != std::errc() || p != end) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<Bytes> ParseHex(std::string_view s) {
+    if (s.size() % 2 != 0) {
+        return std::nullopt;
+    }
+    Bytes out;
+    for (std::size_t i = 0; i < s.size(); i += 2) {
+        unsigned v = 0;
+        auto [p, ec] = std::from_chars(s.data() + i, s.data() + i + 2, v, 16);
+        if (ec != std::errc() || p != s.data() + i + 2) {
+            return std::nullopt;
+        }
+        out.push_back(static_cast<std::uint8_t>(v));
+    }
+    return out;
+}
+
+nlohmann::json ValueJson(const PrefValue& v) {
+    return std::visit(
+        [](const auto& x) -> nlohmann::json {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, Bytes>) {
+                std::string hex;
+                char buf[3];
+                for (auto b : x) {
+                    std::snprintf(buf, sizeof buf, "%02x", b);
+                    hex += buf;
+                }
+                return nlohmann::json{{"bytes", hex}};
+            } else {
+                return x;
+            }
+        },
+        v);
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Runtime& runtime) : runtime_(runtime) {
+    AddCommand("wait", [this](const auto& a) -> std::optional<std::string> {
+        auto s = a.size() == 1 ? ParseNumber(a[0]) : std::nullopt;
+        if (!s || *s < 0) {
+            return "wait takes a number of seconds";
+        }
+        runtime_.RunFrames(static_cast<int>(std::llround(*s / kFrameSeconds)), kFrameSeconds);
+        return std::nullopt;
+    });
+    AddCommand("frames", [this](const auto& a) -> std::optional<std::string> {
+        auto n = a.size() == 1 ? ParseInteger(a[0]) : std::nullopt;
+        if (!n || *n < 0) {
+            return "frames takes a whole number";
+        }
+        runtime_.RunFrames(static_cast<int>(*n), kFrameSeconds);
+        return std::nullopt;
+    });
+    AddCommand("until-scene", [this](const auto& a) -> std::optional<std::string> {
+        auto n = !a.empty() && a.size() <= 2 ? ParseInteger(a[0]) : std::nullopt;
+        auto limit = a.size() == 2 ? ParseNumber(a[1]) : std::optional<double>(30.0);
+        if (!n || !limit) {
+            return "until-scene takes a build index and an optional timeout in seconds";
+        }
+        const int frames = static_cast<int>(std::llround(*limit / kFrameSeconds));
+        for (int i = 0; i <= frames; ++i) {
+            if (runtime_.activeScene().buildIndex == *n) {
+                return std::nullopt;
+            }
+            runtime_.Tick(kFrameSeconds);
+        }
+        return "scene " + std::to_string(*n) + " not active after " + a.back() + " s (scene " +
+               std::to_string(runtime_.activeScene().buildIndex) + " is)";
+    });
+    AddCommand("pref", [this](const auto& a) { return PrefSet(a); });
+    AddCommand("clock", [this](const auto& a) { return SetClock(a); });
+    AddCommand("dump", [this](const auto& a) -> std::optional<std::string> {
+        if (a.size() != 1) {
+            return "dump takes a file name";
+        }
+        if (!WriteDump(a[0])) {
+            return "cannot write " + a[0];
+        }
+        return std::nullopt;
+    });
+}
+
+void ScriptDriver::AddCommand(std::string name, Command command) {
+    commands_[std::move(name)] = std::move(command);
+}
+
+void ScriptDriver::AddDumpSection(std::string name, DumpSection section) {
+    sections_.emplace_back(std::move(name), std::move(section));
+}
+
+std::vector<std::string> ScriptDriver::Split(std::string_view line) {
+    std::vector<std::string> words;
+    std::string cur;
+    bool quoted = false;
+    bool any = false;
+    for (char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+            any = true;
+        } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
+            if (any) {
+                words.push_back(cur);
+                cur.clear();
+                any = false;
+            }
+        } else {
+            cur += c;
+            any = true;
+        }
+    }
+    if (any) {
+        words.push_back(cur);
+    }
+    return words;
+}
+
+std::optional<std::string> ScriptDriver::RunLine(std::string_view line, bool& quit) {
+    if (auto hash = line.find('#'); hash != std::string_view::npos) {
+        // A # inside quotes is kept.
+        bool quoted = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') {
+                quoted = !quoted;
+            } else if (line[i] == '#' && !quoted) {
+                line = line.substr(0, i);
+                break;
+            }
+        }
+    }
+    auto words = Split(line);
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    if (words[0] == "quit") {
+        quit = true;
+        return std::nullopt;
+    }
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) {
+        return "unknown command '" + words[0] + "'";
+    }
+    words.erase(words.begin());
+    return it->second(words);
+}
+
+ScriptDriver::Result ScriptDriver::Run(std::string_view script) {
+    Result result;
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos <= script.size()) {
+        const auto nl = script.find('\n', pos);
+        const auto line =
+            script.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        ++lineNo;
+        bool quit = false;
+        if (auto err = RunLine(line, quit)) {
+            result.ok = false;
+            result.line = lineNo;
+            result.error = *err;
+            return result;
+        }
+        if (quit) {
+            result.quit = true;
+            return result;
+        }
+        if (nl == std::string_view::npos) {
+            break;
+        }
+        pos = nl + 1;
+    }
+    return result;
+}
+
+std::optional<std::string> ScriptDriver::PrefSet(const std::vector<std::string>& a) {
+    auto& store = runtime_.prefs();
+    if (a.size() == 2 && a[0] == "delete") {
+        store.DeleteKey(a[1]);
+        return std::nullopt;
+    }
+    if (a.size() != 4 || a[0] != "set") {
+        return "pref takes 'set KEY int|bool|text|bytes VALUE' or 'delete KEY'";
+    }
+    const std::string& key = a[1];
+    const std::string& type = a[2];
+    const std::string& value = a[3];
+    if (type == "int") {
+        auto v = ParseInteger(value);
+        if (!v || *v < INT32_MIN || *v > INT32_MAX) {
+            return "not a 32-bit integer: " + value;
+        }
+        store.Set(key, static_cast<int>(*v));
+    } else if (type == "bool") {
+        if (value != "true" && value != "false") {
+            return "a bool is true or false";
+        }
+        store.Set(key, value == "true");
+    } else if (type == "text") {
+        store.Set(key, value);
+    } else if (type == "bytes") {
+        auto v = ParseHex(value);
+        if (!v) {
+            return "bytes are written in hex";
+        }
+        store.Set(key, *v);
+    } else {
+        return "unknown value type '" + type + "'";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptDriver::SetClock(const std::vector<std::string>& a) {
+    // 2026-12-27T19:30:00+09:00 (offset optional, Z allowed)
+    int y, mo, d, h, mi, s;
+    char rest[16] = {};
+    if (a.size() != 1 || std::sscanf(a[0].c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%15s", &y, &mo, &d, &h,
+                                     &mi, &s, rest) < 6) {
+        return "clock takes a time like 2026-12-27T19:30:00+09:00";
+    }
+    int offset = 0;
+    const std::string r = rest;
+    if (!r.empty() && r != "Z") {
+        int oh = 0, om = 0;
+        char sign = 0;
+        if (std::sscanf(r.c_str(), "%c%2d:%2d", &sign, &oh, &om) != 3 ||
+            (sign != '+' && sign != '-')) {
+            return "bad UTC offset '" + r + "'";
+        }
+        offset = (sign == '-' ? -1 : 1) * (oh * 60 + om);
+    }
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    tm.tm_sec = s;
+    const std::time_t asUtc = timegm(&tm);
+    if (asUtc == static_cast<std::time_t>(-1)) {
+        return "bad date";
+    }
+    const auto utc = std::chrono::system_clock::from_time_t(asUtc - offset * 60);
+    runtime_.deviceClock().Set(utc, offset);
+    return std::nullopt;
+}
+
+nlohmann::json ScriptDriver::Dump() const {
+    nlohmann::json j;
+    j["scene"] = runtime_.activeScene().buildIndex;
+    j["time"] = runtime_.clock().time();
+    j["timeScale"] = runtime_.clock().timeScale();
+    auto objects = nlohmann::json::array();
+    for (GameObject* o : runtime_.AllObjects()) {
+        if (o->activeInHierarchy()) {
+            const Vec3 p = o->transform().position();
+            objects.push_back({{"name", o->name}, {"x", p.x}, {"y", p.y}});
+        }
+    }
+    j["objects"] = std::move(objects);
+    auto prefs = nlohmann::json::object();
+    for (const auto& [key, value] : runtime_.prefs().All()) {
+        prefs[key] = ValueJson(value);
+    }
+    j["prefs"] = std::move(prefs);
+    for (const auto& [name, section] : sections_) {
+        j[name] = section();
+    }
+    return j;
+}
+
+bool ScriptDriver::WriteDump(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        Log::Error("driver", "cannot open dump file " + path);
+        return false;
+    }
+    out << Dump().dump(2) << '\n';
+    return static_cast<bool>(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Runtime;
+
+// Runs a headless script against a runtime: one command a line, `#` starts
+// a comment. Frames are 1/60 s of the runtime's clock, run as fast as the
+// machine allows. Other layers add commands (input, language) and sections
+// of the state dump (grid, hero, wallet) without this class knowing them.
+class ScriptDriver {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+    // Handler for one command: the words after the command name. Returns an
+    // error text, or nullopt on success.
+    using Command = std::function<std::optional<std::string>(const std::vector<std::string>&)>;
+    using DumpSection = std::function<nlohmann::json()>;
+
+    explicit ScriptDriver(Runtime& runtime);
+
+    void AddCommand(std::string name, Command command);
+    void AddDumpSection(std::string name, DumpSection section);
+
+    struct Result {
+        bool ok = true;
+        int line = 0;  // of the failing command
+        std::string error;
+        bool quit = false;
+    };
+    // Runs every line of the script text; stops at the first error or `quit`.
+    Result Run(std::string_view script);
+    // Runs one line (used by Run).
+    std::optional<std::string> RunLine(std::string_view line, bool& quit);
+
+    nlohmann::json Dump() const;
+    bool WriteDump(const std::string& path) const;
+
+    // Splits a line into words; double quotes group words.
+    static std::vector<std::string> Split(std::string_view line);
+
+private:
+    std::optional<std::string> PrefSet(const std::vector<std::string>& args);
+    std::optional<std::string> SetClock(const std::vector<std::string>& args);
+
+    Runtime& runtime_;
+    std::map<std::string, Command, std::less<>> commands_;
+    std::vector<std::pair<std::string, DumpSection>> sections_;
+};
+
+}  // namespace engine
