@@ -18,6 +18,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
+#include "platform/WindowOptions.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Args {
     std::optional<std::uint64_t> seed;
     std::string script;
     std::string dump;
+    platform::WindowOptions window;
     bool ok = true;
 };
 
@@ -60,8 +62,14 @@ Args Parse(std::span<const char* const> argv) {
             next();  // read by DataDirectory
         } else if (arg.starts_with("--data-dir=")) {
         } else {
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
-            a.ok = false;
+            std::string error;
+            if (!a.window.Consume(argv, i, error)) {
+                std::fprintf(stderr, "unknown option %s\n", argv[i]);
+                a.ok = false;
+            } else if (!error.empty()) {
+                std::fprintf(stderr, "%s\n", error.c_str());
+                a.ok = false;
+            }
         }
     }
     return a;
@@ -84,7 +92,9 @@ int main(int argc, char** argv) {
     if (!a.ok) {
         std::fprintf(stderr,
                      "usage: dunewarden [--headless] [--data-dir DIR] [--seed N] [--script FILE] "
-                     "[--dump FILE]\n");
+                     "[--dump FILE]\n%.*s\n",
+                     static_cast<int>(platform::WindowOptions::Usage().size()),
+                     platform::WindowOptions::Usage().data());
         return 2;
     }
     engine::Runtime runtime({.seed = a.seed.value_or(std::random_device{}()),
@@ -94,7 +104,7 @@ int main(int argc, char** argv) {
 
     if (!a.headless) {
         runtime.LoadScene(0);
-        return platform::RunWindow(runtime, {});
+        return platform::RunWindow(runtime, a.window);
     }
     engine::ScriptDriver driver(runtime);
     dw::InstallDriverCommands(runtime, driver);

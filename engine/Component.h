@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Collider2D;
 class GameObject;
 class Routine;
 class Runtime;
@@ -69,6 +70,10 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Raised in the physics step, on every component of both objects, when
+    // two colliders (at least one a trigger) start to overlap; `other` is the
+    // collider of the other object. Disabled components hear it too.
+    virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
 
 private:
     friend class GameObject;

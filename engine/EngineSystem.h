@@ -7,6 +7,10 @@ namespace engine {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
+    // At the start of each frame, after the pending Start hooks and before
+    // the physics steps: input that arrived since the last frame is applied
+    // and dispatched here.
+    virtual void InputPhase() {}
     // After every component's FixedUpdate in each physics step, before the
     // physics-step waits resume (trigger events are raised here).
     virtual void PhysicsStep() {}

@@ -4,7 +4,11 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/AnimatorSystem.h"
+#include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/Physics2D.h"
+#include "engine/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -22,6 +26,10 @@ Runtime::Runtime(Options options)
     persistentScene_->name = "DontDestroyOnLoad";
     previous_ = gCurrent;
     gCurrent = this;
+    AddSystem(std::make_unique<TweenManager>(clock_));
+    AddSystem(std::make_unique<AnimatorSystem>(clock_));
+    Physics2D::Of(*this);
+    Audio::Of(*this);
 }
 
 Runtime::~Runtime() {
@@ -59,6 +67,11 @@ void Runtime::Tick(double realDelta) {
     inTick_ = true;
     const int steps = clock_.BeginFrame(realDelta);
     FlushStarts();
+    // Systems are visited by index: a hook may install another system.
+    for (std::size_t k = 0; k < systems_.size(); ++k) {
+        systems_[k]->InputPhase();
+    }
+    FlushStarts();
     for (int i = 0; i < steps; ++i) {
         clock_.BeginPhysicsStep();
         const std::size_t n = behaviours_.size();
@@ -67,8 +80,8 @@ void Runtime::Tick(double realDelta) {
                 c->FixedUpdate();
             }
         }
-        for (const auto& s : systems_) {
-            s->PhysicsStep();
+        for (std::size_t k = 0; k < systems_.size(); ++k) {
+            systems_[k]->PhysicsStep();
         }
         routines_.ResumePhysicsStepWaits();
         clock_.EndPhysicsStep();
@@ -84,11 +97,11 @@ void Runtime::Tick(double realDelta) {
     }
     routines_.ResumeFrameWaits();
     invokes_.RunDue();
-    for (const auto& s : systems_) {
-        s->TweenPhase();
+    for (std::size_t k = 0; k < systems_.size(); ++k) {
+        systems_[k]->TweenPhase();
     }
-    for (const auto& s : systems_) {
-        s->AnimatorPhase();
+    for (std::size_t k = 0; k < systems_.size(); ++k) {
+        systems_[k]->AnimatorPhase();
     }
     {
         const std::size_t n = behaviours_.size();
@@ -574,8 +587,9 @@ void Runtime::ApplyLoad(const SceneRegistry::Entry& entry) {
         SweepDestroyed();
     }
     routines_.Sweep();
-    for (const auto& s : systems_) {
-        s->SceneUnloaded();
+    // Index loop: a system may be created on first use inside a phase.
+    for (std::size_t k = 0; k < systems_.size(); ++k) {
+        systems_[k]->SceneUnloaded();
     }
     activeScene_ = std::make_unique<Scene>();
     activeScene_->buildIndex = entry.buildIndex;

@@ -29,7 +29,7 @@ namespace engine {
 // destroyed); the static facades (Time, Random, PlayerPrefs, SceneManager)
 // reach it through Current().
 //
-// Order inside Tick: pending Start hooks; each physics step (FixedUpdate,
+// Order inside Tick: pending Start hooks; system input; each physics step (FixedUpdate,
 // system physics with trigger events, physics-step waits); Update; next-frame,
 // game-time, real-time and until waits; timed calls; tweens; animators and
 // their events; LateUpdate; the destruction sweep; scene loads.

@@ -1,0 +1,5 @@
+list(APPEND DW_BENCH_SOURCES
+    PrefsBench.cpp
+)
+list(APPEND DW_BENCH_SOURCES FrameBench.cpp)
+list(APPEND DW_BENCH_SOURCES TweenBench.cpp)

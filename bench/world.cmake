@@ -1,0 +1,3 @@
+list(APPEND DW_BENCH_SOURCES
+    MapDecodeBench.cpp
+)

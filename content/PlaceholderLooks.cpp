@@ -1,0 +1,141 @@
+#include "content/PlaceholderLooks.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/SpriteLooks.h"
+
+namespace dw {
+namespace {
+
+using Shape = engine::LookShape;
+
+struct Row {
+    std::string_view sprite;
+    Shape shape;
+    std::uint32_t rgb;  // 0xRRGGBB
+    std::string_view label;
+    float width = 1;  // world units
+    float height = 1;
+};
+
+// The one table of placeholder looks. Grid things are one cell (one world
+// unit) square; monsters are discs, pick-ups diamonds, hazards triangles;
+// UI pieces take their size from their rectangles, so theirs is nominal.
+constexpr Row kLooks[] = {
+    // Terrain and digging
+    {"Soil", Shape::Rect, 0x8B5A2B, ""},
+    {"SoilDark", Shape::Rect, 0x6B4423, ""},
+    {"SoilEmpty", Shape::Rect, 0x3B2A1A, ""},
+    {"Stone", Shape::Rect, 0x7D7D7D, "St"},
+    {"Column", Shape::Rect, 0xB8A47E, "Co"},
+    {"Background", Shape::Rect, 0x2A1E14, ""},
+    // Ore veins and jewels, in jewel order
+    {"RubyOre", Shape::RoundedRect, 0x9B1B30, "Ru"},
+    {"EmeraldOre", Shape::RoundedRect, 0x1B7F4A, "Em"},
+    {"SapphireOre", Shape::RoundedRect, 0x1F3F9F, "Sa"},
+    {"AmethystOre", Shape::RoundedRect, 0x6A2C91, "Am"},
+    {"OpalOre", Shape::RoundedRect, 0x9FB8C8, "Op"},
+    {"Ruby", Shape::Diamond, 0xE0115F, "Ru", 0.5f, 0.5f},
+    {"Emerald", Shape::Diamond, 0x50C878, "Em", 0.5f, 0.5f},
+    {"Sapphire", Shape::Diamond, 0x0F52BA, "Sa", 0.5f, 0.5f},
+    {"Amethyst", Shape::Diamond, 0x9966CC, "Am", 0.5f, 0.5f},
+    {"Opal", Shape::Diamond, 0xA8C3BC, "Op", 0.5f, 0.5f},
+    // Money and keys
+    {"Gold", Shape::Circle, 0xFFD700, "G", 0.4f, 0.4f},
+    {"BigGold", Shape::Circle, 0xFFC200, "GG", 0.6f, 0.6f},
+    {"Diamond", Shape::Diamond, 0xB9F2FF, "Di", 0.5f, 0.5f},
+    {"GoldKey", Shape::Triangle, 0xFFD700, "Key", 0.5f, 0.5f},
+    // Map objects
+    {"Box", Shape::RoundedRect, 0xA0522D, "Box"},
+    {"RewardBox", Shape::RoundedRect, 0xCD7F32, "Rw"},
+    {"GoldBox", Shape::RoundedRect, 0xDAA520, "GB"},
+    {"Water", Shape::Circle, 0x3FA9F5, "W"},
+    {"EmptyWater", Shape::Circle, 0x2B5F82, ""},
+    {"MapPaper", Shape::Rect, 0xF5DEB3, "Map", 0.8f, 0.8f},
+    {"EmptyMapPaper", Shape::Frame, 0xF5DEB3, ""},
+    {"StonePlate", Shape::Rect, 0xC0C0C0, "SP", 0.9f, 0.9f},
+    {"EmptyStonePlate", Shape::Frame, 0xC0C0C0, ""},
+    // Hazards
+    {"Trap", Shape::Triangle, 0xB22222, "Tr"},
+    {"FireShooter", Shape::Triangle, 0xFF4500, "Fi"},
+    {"ArrowShooter", Shape::Triangle, 0x8B8B00, "Ar"},
+    {"Arrow", Shape::Triangle, 0xD2B48C, "", 0.5f, 0.15f},
+    {"FireBall", Shape::Circle, 0xFF6A00, "", 0.5f, 0.5f},
+    {"Meteor", Shape::Circle, 0xA23E00, "Me", 0.8f, 0.8f},
+    {"Warning", Shape::Frame, 0xFF0000, "!"},
+    // Monsters: normal, middle bosses, bosses
+    {"Mummy", Shape::Circle, 0xE8DCC0, "Mu"},
+    {"Skeleton", Shape::Circle, 0xF0F0F0, "Sk"},
+    {"Zombie", Shape::Circle, 0x6B8E23, "Zo"},
+    {"Skull", Shape::Circle, 0xDCDCDC, "Su"},
+    {"Mimic", Shape::RoundedRect, 0xA0522D, "Mi"},
+    {"Cobra", Shape::Circle, 0x2E8B57, "Cb", 3, 2},
+    {"Coffin", Shape::RoundedRect, 0x5C4033, "Cf", 2, 1},
+    {"Scorpion", Shape::Circle, 0x8B0000, "Sc", 3, 2},
+    {"Golem", Shape::Circle, 0x708090, "Go", 3, 2},
+    {"Anubis", Shape::Circle, 0x1C1C1C, "An", 3, 3},
+    {"Osiris", Shape::Circle, 0x2F4F2F, "Os", 3, 3},
+    {"Set", Shape::Circle, 0x8B4513, "Set", 3, 3},
+    {"Sekhmet", Shape::Circle, 0xCC5500, "Se", 3, 3},
+    {"La", Shape::Circle, 0xFFB000, "La", 3, 3},
+    // The hero and the pets
+    {"HeroHead", Shape::Circle, 0xFFDAB9, "H", 0.6f, 0.6f},
+    {"HeroBody", Shape::RoundedRect, 0x4169E1, "", 0.6f, 0.5f},
+    {"HeroLeg", Shape::Rect, 0x27408B, "", 0.2f, 0.3f},
+    {"Shovel", Shape::Triangle, 0xA9A9A9, "", 0.5f, 0.2f},
+    {"Weapon", Shape::Triangle, 0xDCDCDC, "", 0.6f, 0.2f},
+    {"AttackPet", Shape::Circle, 0xFF69B4, "P", 0.5f, 0.5f},
+    {"HealPet", Shape::Circle, 0x98FB98, "+", 0.5f, 0.5f},
+    {"AttackPetBullet", Shape::Circle, 0xFF1493, "", 0.2f, 0.2f},
+    // Effects
+    {"Slash", Shape::Triangle, 0xFFFFFF, "", 1, 0.3f},
+    {"HeadShot", Shape::Diamond, 0xFF0000, "HS"},
+    {"HitFlash", Shape::Rect, 0xFF0000, ""},
+    // Lobby art
+    {"Pyramid", Shape::Triangle, 0xE1C16E, "Pyr", 6, 4},
+    {"Cloud", Shape::RoundedRect, 0xF8F8FF, "", 3, 1.2f},
+    {"Title", Shape::RoundedRect, 0xE1A95F, "DUNEWARDEN", 8, 2},
+    {"Sky", Shape::Rect, 0x87CEEB, ""},
+    // UI
+    {"Panel", Shape::RoundedRect, 0x3C2F2F, ""},
+    {"PopUpPanel", Shape::RoundedRect, 0x5A4632, ""},
+    {"Button", Shape::RoundedRect, 0xE6A23C, ""},
+    {"ButtonPressed", Shape::RoundedRect, 0xB07A20, ""},
+    {"ButtonLocked", Shape::RoundedRect, 0x808080, ""},
+    {"CloseButton", Shape::Circle, 0xC0392B, "X"},
+    {"ArrowLeft", Shape::Triangle, 0xFFFFFF, ""},
+    {"ArrowRight", Shape::Triangle, 0xFFFFFF, ""},
+    {"Lock", Shape::RoundedRect, 0x555555, "Lock"},
+    {"Bar", Shape::Rect, 0x222222, ""},
+    {"BarFill", Shape::Rect, 0xD32F2F, ""},
+    {"HpBar", Shape::Rect, 0x222222, "", 1, 0.15f},
+    {"HpBarFill", Shape::Rect, 0xE53935, "", 1, 0.15f},
+    {"JoyStick", Shape::Circle, 0xFFFFFF, "", 2, 2},
+    {"JoyStickHandle", Shape::Circle, 0xDDDDDD, "", 0.8f, 0.8f},
+    {"DirectionArrow", Shape::Triangle, 0xFFFFFF, "", 0.5f, 0.5f},
+    {"Bubble", Shape::RoundedRect, 0xFFFFF0, ""},
+    {"FadePanel", Shape::Rect, 0x000000, ""},
+    {"Loading", Shape::Circle, 0xFFFFFF, "..."},
+    {"Icon", Shape::Circle, 0xFFFFFF, "i"},
+    {"Tab", Shape::RoundedRect, 0x8D6E63, ""},
+    {"TabSelected", Shape::RoundedRect, 0xD7CCC8, ""},
+    {"ScrollHandle", Shape::RoundedRect, 0xBBBBBB, ""},
+};
+
+engine::Color FromRgb(std::uint32_t rgb) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+            static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+            1};
+}
+
+}  // namespace
+
+void AddPlaceholderLooks(engine::SpriteLooks& looks) {
+    for (const Row& row : kLooks) {
+        looks.Add(std::string(row.sprite), {row.shape, FromRgb(row.rgb), std::string(row.label),
+                                            {row.width, row.height}});
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,106 @@
+#include <string>
+#include <vector>
+
+#include "content/scenes/SceneParts.h"
+#include "content/scenes/SceneTable.h"
+#include "engine/Animator.h"
+#include "engine/Canvas.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "game/shell/AspectUtility.h"
+#include "game/shell/Camel.h"
+#include "game/shell/Cloud.h"
+#include "game/shell/DebugSceneSwitcher.h"
+#include "game/shell/EsmPlayer.h"
+#include "game/shell/LocalizationString.h"
+#include "game/shell/PyramidEnteranceEffect.h"
+
+namespace dw {
+
+namespace {
+
+engine::SpriteRenderer& AddSprite(engine::Runtime& rt, std::string name, std::string sprite,
+                                  engine::Vec2 position, engine::Vec2 scale, int order,
+                                  engine::Transform* parent = nullptr) {
+    engine::GameObject& object = rt.CreateObject(std::move(name), parent);
+    object.transform().SetPosition({position.x, position.y, 0});
+    object.transform().SetLocalScale({scale.x, scale.y, 1});
+    auto& sr = object.AddComponent<engine::SpriteRenderer>();
+    sr.SetSprite(std::move(sprite));
+    sr.sortingOrder = order;
+    return sr;
+}
+
+void AddScenery(engine::Runtime& rt) {
+    AddSprite(rt, "Sky", "Sky", {0, 8}, {14, 18}, -20);
+    AddSprite(rt, "Desert", "Desert", {0, -3.5f}, {1, 1}, -10);
+    AddSprite(rt, "Pyramid", "LobbyPyramid", {0, 0.5f}, {1, 1}, 0);
+    auto& glow = AddSprite(rt, "PyramidEnterance", "PyramidEnterance", {0, -0.6f}, {1, 1}, 1);
+    glow.gameObject().AddComponent<PyramidEnteranceEffect>().sr = glow.RefTo(&glow);
+
+    auto& camel = AddSprite(rt, "Camel", "Camel", {3.6f, -1.6f}, {1, 1}, 2);
+    auto& animator = camel.gameObject().AddComponent<engine::Animator>("Camel");
+    camel.gameObject().AddComponent<Camel>().aniamtor = animator.RefTo(&animator);
+
+    engine::GameObject& sky = rt.CreateObject("Clouds");
+    auto& clouds = sky.AddComponent<Cloud>();
+    clouds.cloudSprites = {"Cloud1", "Cloud2", "Cloud3", "Cloud4", "Cloud5", "Cloud6", "Cloud7"};
+    for (int i = 0; i < 7; ++i) {
+        auto& cloud =
+            AddSprite(rt, "Cloud" + std::to_string(i + 1), "Cloud1",
+                      {Cloud::spawnXPos, Cloud::minSpawnYPos}, {1, 1}, -15, &sky.transform());
+        clouds.cloudSrs.push_back(cloud.RefTo(&cloud));
+    }
+}
+
+void AddSounds(engine::Runtime& rt) {
+    auto& sounds = rt.CreateObject("EsmPlayer").AddComponent<EsmPlayer>();
+    sounds.buttonClickSound = "ButtonClick";
+    sounds.LockedButtonClickSound = "LockedButtonClick";
+    sounds.upgradeSuccessButtonClickSound = "UpgradeSuccess";
+    sounds.upgradeFailButtonClickSound = "UpgradeFail";
+    sounds.GotchaResultSound = "GotchaResult";
+    sounds.gotchaBoxShakeSound = "GotchaBoxShake";
+    sounds.swagFlyingSound = "SwagFlying";
+    sounds.popUpSound = "PopUp";
+    sounds.popUpXSound = "PopUpX";
+}
+
+// Placeholder title and debug controls: the texts come from the display
+// texts loaded at boot, so the device language shows here.
+void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
+    engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "LobbyCanvas", 0);
+    engine::Transform& root = canvas.transform();
+    const LocalizationString* texts = LocalizationString::instance.Get();
+    std::string mapNames = texts ? texts->mapNameText : std::string();
+    for (char& ch : mapNames) {
+        if (ch == ',') {
+            ch = '\n';
+        }
+    }
+    scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160}, "DUNEWARDEN", 96);
+    scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
+                     texts ? texts->tapToStartText : std::string(), 48);
+    scenes::AddLabel(rt, "MapNames", root, {0, 0}, {330, 520}, {600, 480}, mapNames, 38);
+    scenes::AddButton(rt, "PlayButton", root, {1, 0}, {-240, 560}, "Stage", &switcher,
+                      "DebugSceneSwitcher::GoToGame");
+    scenes::AddButton(rt, "InfinityButton", root, {1, 0}, {-240, 400},
+                      texts ? texts->infinityModeMapText : std::string("Endless"), &switcher,
+                      "DebugSceneSwitcher::GoToInfinityGame");
+    scenes::AddButton(rt, "DemoButton", root, {1, 0}, {-240, 240}, "Demo", &switcher,
+                      "DebugSceneSwitcher::GoToDemoScene");
+}
+
+}  // namespace
+
+void BuildLobbyScene(engine::Runtime& rt) {
+    auto& camera = scenes::AddMainCamera(rt, {0, 4}, 11);
+    auto& aspect = camera.gameObject().AddComponent<AspectUtility>();
+    aspect.cam = camera.RefTo(&camera);
+    AddScenery(rt);
+    AddSounds(rt);
+    AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
+}
+
+}  // namespace dw

@@ -1,0 +1,160 @@
+#include "content/scenes/SceneParts.h"
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "game/shell/ButtonInteractionManager.h"
+#include "game/shell/ButtonInteractionUIManager.h"
+#include "game/shell/DebugSceneSwitcher.h"
+#include "game/shell/GameEsmPlayer.h"
+#include "game/shell/LocalizationString.h"
+#include "game/world/StageManager.h"
+
+namespace dw::scenes {
+
+engine::Camera& AddMainCamera(engine::Runtime& runtime, engine::Vec2 position, float size) {
+    engine::GameObject& object = runtime.CreateObject("Main Camera");
+    object.tag = "MainCamera";
+    object.transform().SetPosition({position.x, position.y, -10});
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.orthographicSize = size;
+    return camera;
+}
+
+engine::Canvas& AddScreenCanvas(engine::Runtime& runtime, std::string name, int sortingOrder) {
+    engine::GameObject& object = runtime.CreateObject(std::move(name));
+    auto& canvas = object.AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::CanvasRenderMode::ScreenSpaceOverlay;
+    canvas.sortingOrder = sortingOrder;
+    engine::RectTransform::Of(object);
+    return canvas;
+}
+
+engine::RectTransform& AddRect(engine::Runtime& runtime, std::string name,
+                               engine::Transform& parent, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject& object = runtime.CreateObject(std::move(name), &parent);
+    auto& rect = engine::RectTransform::Of(object);
+    rect.anchorMin = anchor;
+    rect.anchorMax = anchor;
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::RectTransform& AddStretchedRect(engine::Runtime& runtime, std::string name,
+                                        engine::Transform& parent) {
+    engine::GameObject& object = runtime.CreateObject(std::move(name), &parent);
+    auto& rect = engine::RectTransform::Of(object);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    rect.SetAnchoredPosition({0, 0});
+    return rect;
+}
+
+engine::Text& AddLabel(engine::Runtime& runtime, std::string name, engine::Transform& parent,
+                       engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                       std::string text, int fontSize) {
+    auto& rect = AddRect(runtime, std::move(name), parent, anchor, position, size);
+    auto& label = rect.gameObject().AddComponent<engine::Text>();
+    label.SetText(std::move(text));
+    label.fontSize = fontSize;
+    label.alignment = engine::TextAnchor::MiddleCenter;
+    label.raycastTarget = false;
+    return label;
+}
+
+engine::Button& AddButton(engine::Runtime& runtime, std::string name, engine::Transform& parent,
+                          engine::Vec2 anchor, engine::Vec2 position, std::string caption,
+                          engine::Component* target, std::string qualifiedMethod) {
+    auto& rect = AddRect(runtime, name, parent, anchor, position, {360, 140});
+    engine::GameObject& object = rect.gameObject();
+    object.AddComponent<engine::Image>().SetSprite("Button");
+    auto& button = object.AddComponent<engine::Button>();
+    if (target) {
+        button.onClick.AddBinding(*target, std::move(qualifiedMethod));
+    }
+    auto& label = AddLabel(runtime, name + "Label", object.transform(), {0.5f, 0.5f}, {0, 0},
+                           {360, 140}, std::move(caption), 44);
+    label.SetColor(engine::Color::black());
+    return button;
+}
+
+namespace {
+
+void AddGameSounds(engine::Runtime& runtime) {
+    auto& sounds = runtime.CreateObject("GameEsmPlayer").AddComponent<GameEsmPlayer>();
+    sounds.buttonClickSound = "ButtonClick";
+    sounds.shovelSounds = {"Shovel1", "Shovel2", "Shovel3"};
+    sounds.attackSound = "Attack";
+    sounds.underAttackSound = "UnderAttack";
+    sounds.attackPetSound = "AttackPet";
+    sounds.bossBreathSound = "BossBreath";
+    sounds.bossSpearSound = "BossSpear";
+    sounds.bossFireBallSound = "BossFireBall";
+    sounds.bossFireBallHitSound = "BossFireBallHit";
+    sounds.bossMeteorHitSound = "BossMeteorHit";
+    sounds.boxOpenSound = "BoxOpen";
+    sounds.boxLockSound = "BoxLock";
+    sounds.moneyGettingSound = "MoneyGetting";
+    sounds.golemAttackSound = "GolemAttack";
+    sounds.healSound = "Heal";
+    sounds.skeletonMoveSound = "SkeletonMove";
+    sounds.skeletonDeadSound = "SkeletonDead";
+    sounds.trapSound = "Trap";
+    sounds.arrowTrapSound = "ArrowTrap";
+    sounds.fireTrapSound = "FireTrap";
+    sounds.waterSpringSound = "WaterSpring";
+    sounds.zombieSound = "Zombie";
+    sounds.zombieDeadSound = "ZombieDead";
+    sounds.popUpSound = "PopUp";
+    sounds.popUpXSound = "PopUpX";
+}
+
+// The caption of the mode the scene was entered in: the endless title, or
+// the name of the first staged map.
+std::string ModeCaption() {
+    const LocalizationString* texts = LocalizationString::instance.Get();
+    if (!texts) {
+        return StageManager::isInfinityMode ? "Endless" : "Stage";
+    }
+    if (StageManager::isInfinityMode) {
+        return texts->infinityModeMapText;
+    }
+    return texts->mapNameText.substr(0, texts->mapNameText.find(','));
+}
+
+}  // namespace
+
+void AddGameSceneShell(engine::Runtime& runtime) {
+    AddMainCamera(runtime, {0, 0}, 11);
+    AddGameSounds(runtime);
+    DebugSceneSwitcher& switcher = AddDebugSceneSwitcher(runtime);
+
+    engine::Canvas& canvas = AddScreenCanvas(runtime, "GameCanvas", 0);
+    engine::Transform& root = canvas.transform();
+    AddLabel(runtime, "ModeCaption", root, {0.5f, 1}, {0, -160}, {1100, 120}, ModeCaption(), 64);
+    // The options and the bag open nothing yet; their buttons are here for
+    // the locks.
+    auto& option = AddButton(runtime, "OptionButton", root, {1, 1}, {-220, -320}, "Option");
+    auto& bag = AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, "Bag");
+    AddButton(runtime, "LobbyButton", root, {0.5f, 0}, {0, 200}, "Lobby", &switcher,
+              "DebugSceneSwitcher::GoToLoby");
+
+    engine::GameObject& managers = runtime.CreateObject("ButtonInteractionManager");
+    auto& ui = managers.AddComponent<ButtonInteractionUIManager>();
+    ui.optionButton = option.RefTo(&option);
+    ui.bagButton = bag.RefTo(&bag);
+    managers.AddComponent<ButtonInteractionManager>();
+}
+
+DebugSceneSwitcher& AddDebugSceneSwitcher(engine::Runtime& runtime) {
+    return runtime.CreateObject("DebugSceneSwitcher").AddComponent<DebugSceneSwitcher>();
+}
+
+}  // namespace dw::scenes

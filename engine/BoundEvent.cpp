@@ -1,0 +1,47 @@
+#include "engine/BoundEvent.h"
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void BoundEvent::AddBinding(Component& target, std::string qualifiedMethod) {
+    AddBinding(target.ref(), std::move(qualifiedMethod));
+}
+
+void BoundEvent::AddBinding(Ref<Component> target, std::string qualifiedMethod) {
+    bindings_.push_back({std::move(target), std::move(qualifiedMethod)});
+}
+
+void BoundEvent::AddListener(std::function<void()> listener) {
+    listeners_.push_back(std::move(listener));
+}
+
+void BoundEvent::RemoveAllListeners() {
+    listeners_.clear();
+}
+
+void BoundEvent::Invoke() const {
+    // Copies: a call may add or drop listeners, or destroy this widget.
+    const auto bindings = bindings_;
+    const auto listeners = listeners_;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const Binding& b = bindings[i];
+        Component* target = b.target.Get();
+        const bool called = target && !target->destroyRequested() &&
+                            target->runtime().bindings().Call(*target, b.method);
+        if (!called && i < bindings_.size() && !bindings_[i].reported) {
+            bindings_[i].reported = true;
+            Log::Warning("ui", target ? "\"" + b.method + "\" is not bound for the component on " +
+                                            target->gameObject().name
+                                      : "the target of \"" + b.method + "\" is gone");
+        }
+    }
+    for (const auto& listener : listeners) {
+        listener();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/Graphic.h"
+
+#include <cmath>
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/WorldPose.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    RectTransform::Of(gameObject());
+}
+
+RectTransform& Graphic::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
+
+Canvas* Graphic::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>();
+}
+
+Graphic::Quad Graphic::ScreenQuad(const RenderView& view) const {
+    const Rect r = rectTransform().rect();
+    const WorldPose pose = WorldPose::Of(transform());
+    const Vec2 c = r.center();
+    const Vec3 world = pose.Apply({c.x, c.y, 0});
+    return {view.ToScreen(world),
+            {r.width * pose.scale.x * view.pixelsPerUnit, r.height * pose.scale.y * view.pixelsPerUnit},
+            pose.rotation};
+}
+
+bool Graphic::Contains(const RenderView& view, Vec2 screen) const {
+    const WorldPose pose = WorldPose::Of(transform());
+    if (pose.scale.x == 0 || pose.scale.y == 0) {
+        return false;
+    }
+    const Vec3 world = view.ToWorld(screen, pose.position.z);
+    float dx = world.x - pose.position.x;
+    float dy = world.y - pose.position.y;
+    if (pose.rotation != 0) {
+        const float rad = -pose.rotation * kDeg2Rad;
+        const float c = std::cos(rad);
+        const float s = std::sin(rad);
+        const float rx = dx * c - dy * s;
+        dy = dx * s + dy * c;
+        dx = rx;
+    }
+    return rectTransform().rect().Contains({dx / pose.scale.x, dy / pose.scale.y});
+}
+
+}  // namespace engine

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/EngineSystem.h"
+#include "engine/LayerMask.h"
+#include "engine/Math.h"
+#include "engine/RaycastHit2D.h"
+
+namespace engine {
+
+class Collider2D;
+class Rigidbody2D;
+class Runtime;
+
+// The 2D physics world of a runtime: the colliders and bodies that take
+// part, the step that moves simulated bodies and raises trigger entries,
+// and line casts.
+//
+// Each physics step first moves every simulated body, then finds the pairs
+// of participating colliders (at least one a trigger, on different objects)
+// that overlap now and did not overlap at the previous step, and raises
+// OnTriggerEnter2D for each such pair on every component of both objects,
+// in the order the colliders joined the world. A collider that leaves the
+// world (disabled, deactivated, destroyed, or its body no longer simulated)
+// forgets its pairs, so coming back over an overlap is a new entry. Shapes
+// only touching at an edge do not overlap.
+class Physics2D : public EngineSystem {
+public:
+    // The world of that runtime, made on first use. The game installs it at
+    // start-up; making it from inside a system phase is not supported.
+    static Physics2D& Of(Runtime& runtime);
+
+    // The first participating collider on the line from start to end, on a
+    // layer of the mask, in the current runtime's world.
+    static RaycastHit2D Linecast(Vec2 start, Vec2 end,
+                                 std::uint32_t layerMask = LayerMask::kEverything);
+    RaycastHit2D Cast(Vec2 start, Vec2 end, std::uint32_t layerMask = LayerMask::kEverything) const;
+
+    // World units per second squared.
+    Vec2 gravity{0, -9.81f};
+    // Whether casts see trigger colliders.
+    bool queriesHitTriggers = true;
+
+    void PhysicsStep() override;
+
+    // Called by colliders and bodies as they are enabled and disabled.
+    void Register(Collider2D& collider);
+    void Unregister(Collider2D& collider);
+    void Register(Rigidbody2D& body);
+    void Unregister(Rigidbody2D& body);
+
+    // Participating colliders in joining order (for tests and debug drawing).
+    std::vector<Collider2D*> Colliders() const;
+    // Pairs overlapping at the last step.
+    std::size_t trackedPairCount() const { return touching_.size(); }
+
+private:
+    using Pair = std::pair<const Collider2D*, const Collider2D*>;
+    static Pair Key(const Collider2D* a, const Collider2D* b);
+    void Compact();
+
+    // Null slots mark colliders and bodies that left; compacted each step so
+    // joining order stays stable.
+    std::vector<Collider2D*> colliders_;
+    std::vector<Rigidbody2D*> bodies_;
+    bool collidersDirty_ = false;
+    bool bodiesDirty_ = false;
+    std::set<Pair> touching_;
+};
+
+}  // namespace engine

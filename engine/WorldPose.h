@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/Math.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+// Where an object ends up in the world: position, rotation about z and
+// scale, composed down its parent chain the way Transform composes points.
+// Drawing asks for it once per renderer per frame, skipping the trigonometry
+// of unrotated parents.
+struct WorldPose {
+    Vec3 position;
+    float rotation = 0;  // degrees about z
+    Vec2 scale{1, 1};
+
+    static WorldPose Of(const Transform& t) {
+        const Vec3 lp = t.localPosition();
+        const Vec3 ls = t.localScale();
+        const float lr = t.localEulerAngles().z;
+        if (!t.parent()) {
+            return {lp, lr, {ls.x, ls.y}};
+        }
+        const WorldPose p = Of(*t.parent());
+        return {p.Apply(lp), p.rotation + lr, {p.scale.x * ls.x, p.scale.y * ls.y}};
+    }
+
+    // A point of this pose's local space in the world.
+    Vec3 Apply(Vec3 local) const {
+        const float sx = local.x * scale.x;
+        const float sy = local.y * scale.y;
+        if (rotation == 0) {
+            return {position.x + sx, position.y + sy, position.z + local.z};
+        }
+        const float rad = rotation * kDeg2Rad;
+        const float c = std::cos(rad);
+        const float s = std::sin(rad);
+        return {position.x + sx * c - sy * s, position.y + sx * s + sy * c, position.z + local.z};
+    }
+};
+
+}  // namespace engine

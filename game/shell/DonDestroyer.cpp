@@ -1,0 +1,11 @@
+#include "game/shell/DonDestroyer.h"
+
+#include "engine/Runtime.h"
+
+namespace dw {
+
+void DonDestroyer::Awake() {
+    runtime().DontDestroyOnLoad(gameObject());
+}
+
+}  // namespace dw

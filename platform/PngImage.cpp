@@ -1,0 +1,53 @@
+#include "platform/PngImage.h"
+
+#include <cstring>
+#include <string>
+
+#include <png.h>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+std::optional<PngImage> PngImage::Read(const std::filesystem::path& path) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        engine::Log::Error("png", "cannot read " + path.string() + ": " + image.message);
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    PngImage out;
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr)) {
+        engine::Log::Error("png", "cannot decode " + path.string() + ": " + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool PngImage::Write(const std::filesystem::path& path, int width, int height,
+                     std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        engine::Log::Error("png", "no picture to write to " + path.string());
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+        engine::Log::Error("png", "cannot write " + path.string() + ": " + image.message);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

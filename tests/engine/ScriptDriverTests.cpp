@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "engine/Runtime.h"
+#include "engine/ScriptDriver.h"
+
+namespace {
+
+using engine::Runtime;
+using engine::ScriptDriver;
+
+TEST(ScriptDriver, SplitsWordsAndKeepsQuotedGroups) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        {"wait 1.5", {"wait", "1.5"}},
+        {"  frames\t3  ", {"frames", "3"}},
+        {"pref set Name text \"two words\"", {"pref", "set", "Name", "text", "two words"}},
+        {"pref set Empty text \"\"", {"pref", "set", "Empty", "text", ""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScriptDriver::Split(c.line), c.words) << c.line;
+    }
+}
+
+TEST(ScriptDriver, RunsFramesAndStopsAtQuit) {
+    Runtime rt({});
+    ScriptDriver d(rt);
+    const auto r = d.Run("frames 2\n# comment\nwait 0.5 # trailing comment\nquit\nframes 100\n");
+    EXPECT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.quit);
+    EXPECT_EQ(rt.clock().frameCount(), 32u);
+}
+
+TEST(ScriptDriver, PrefCommandsStoreTypedValues) {
+    Runtime rt({});
+    ScriptDriver d(rt);
+    ASSERT_TRUE(d.Run("pref set A int -7\npref set B bool false\npref set C bytes 0a0B\n"
+                      "pref set D text \"x'; --\"\n")
+                    .ok);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("A"), -7);
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey("B"));
+    EXPECT_EQ(engine::PlayerPrefs::GetBytes("C"), (engine::Bytes{0x0a, 0x0b}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("D"), "x'; --");
+    ASSERT_TRUE(d.Run("pref delete A").ok);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("A"));
+    for (const char* bad : {"pref set A int 99999999999", "pref set A bool yes",
+                            "pref set A bytes abc", "pref set A float 1", "pref set A int"}) {
+        const auto r = d.Run(bad);
+        EXPECT_FALSE(r.ok) << bad;
+        EXPECT_EQ(r.line, 1);
+    }
+}
+
+TEST(ScriptDriver, ClockSetsTheDeviceTimeWhichRunsOnWithRealTime) {
+    Runtime rt({});
+    ScriptDriver d(rt);
+    ASSERT_TRUE(d.Run("clock 2026-12-27T19:30:00+09:00").ok);
+    const auto start = rt.deviceClock().NowUtc();
+    EXPECT_EQ(std::chrono::system_clock::to_time_t(start), 1798367400);  // 10:30 UTC
+    EXPECT_EQ(rt.deviceClock().UtcOffsetMinutes(), 540);
+    rt.clock().SetTimeScale(0);  // real time runs on while paused
+    rt.RunSeconds(2.0);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        rt.deviceClock().NowUtc() - start)
+                        .count();
+    EXPECT_NEAR(ms, 2000, 20);
+    EXPECT_FALSE(d.Run("clock yesterday").ok);
+    EXPECT_FALSE(d.Run("clock 2026-12-27T19:30:00*09:00").ok);
+}
+
+TEST(ScriptDriver, DumpHoldsSceneTimeObjectsAndPrefs) {
+    Runtime rt({});
+    ScriptDriver d(rt);
+    rt.CreateObject("visible").transform().SetPosition({1.5f, -2, 0});
+    rt.CreateObject("hidden").SetActive(false);
+    d.AddDumpSection("extra", [] { return nlohmann::json{{"k", 1}}; });
+    ASSERT_TRUE(d.Run("pref set Stage int 2\nframes 1").ok);
+    const auto j = d.Dump();
+    EXPECT_EQ(j["prefs"]["Stage"], 2);
+    ASSERT_EQ(j["objects"].size(), 1u);
+    EXPECT_EQ(j["objects"][0]["name"], "visible");
+    EXPECT_FLOAT_EQ(j["objects"][0]["x"].get<float>(), 1.5f);
+    EXPECT_EQ(j["extra"]["k"], 1);
+    EXPECT_EQ(j["timeScale"], 1.0);
+}
+
+}  // namespace

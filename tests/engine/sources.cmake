@@ -1,0 +1,22 @@
+list(APPEND DW_TEST_SOURCES
+    engine/BindingsTests.cpp
+    engine/LifecycleTests.cpp
+    engine/ScriptDriverTests.cpp
+    engine/PlayerPrefsTests.cpp
+    engine/RoutineTests.cpp
+    engine/AudioTests.cpp
+    engine/ParticleTests.cpp
+    engine/Physics2DTests.cpp
+)
+list(APPEND DW_TEST_SOURCES engine/TweenTests.cpp engine/AnimatorTests.cpp)
+list(APPEND DW_TEST_SOURCES
+    engine/CameraTests.cpp
+    engine/DrawListTests.cpp
+    engine/InputTests.cpp
+    engine/LetterboxTests.cpp
+    engine/RectTransformTests.cpp
+    engine/RichTextTests.cpp
+    engine/ScrollViewTests.cpp
+    engine/SpriteLooksTests.cpp
+    engine/UiHitTests.cpp
+)

@@ -1,0 +1,11 @@
+list(APPEND DW_TEST_SOURCES
+    shell/AspectUtilityTests.cpp
+    shell/DeviceLanguageTests.cpp
+    shell/EventManagerTests.cpp
+    shell/FadeCanvasTests.cpp
+    shell/LanguageSelectorTests.cpp
+    shell/LobbySceneryTests.cpp
+    shell/PanelPartsTests.cpp
+    shell/SoundPlayerTests.cpp
+    shell/XmlTests.cpp
+)
