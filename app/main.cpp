@@ -1,10 +1,13 @@
 // Wiring only: parse the command line, open the player's store, build the
 // runtime with the game's scenes, then run the window or the headless driver.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -16,6 +19,9 @@
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
 #include "platform/DataDirectory.h"
+#include "platform/LocalAnalyticsSdk.h"
+#include "platform/LocalAttributionSdk.h"
+#include "platform/LocalSocialSdk.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
 #include "platform/WindowOptions.h"
@@ -75,13 +81,24 @@ Args Parse(std::span<const char* const> argv) {
     return a;
 }
 
-std::unique_ptr<engine::PreferenceStore> OpenStore(std::span<const char* const> argv) {
-    const auto dir =
-        platform::DataDirectory::Resolve(platform::DataDirectory::FromProcess(argv.subspan(1)));
+std::unique_ptr<engine::PreferenceStore> OpenStore(
+    const std::optional<std::filesystem::path>& dir) {
     if (!dir) {
         return std::make_unique<engine::MemoryPreferenceStore>();
     }
     return platform::SqlitePreferenceStore::Open(*dir / platform::SqlitePreferenceStore::kFileName);
+}
+
+// The outside SDKs' local stand-ins; without a data directory they keep
+// their events in memory only.
+void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::path>& dir) {
+    std::optional<std::filesystem::path> log;
+    if (dir) {
+        log = *dir / "sdk_events.jsonl";
+    }
+    runtime.AddSystem(std::make_unique<platform::LocalAnalyticsSdk>(log));
+    runtime.AddSystem(std::make_unique<platform::LocalAttributionSdk>(log));
+    runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>(log));
 }
 
 }  // namespace
@@ -97,9 +114,12 @@ int main(int argc, char** argv) {
                      platform::WindowOptions::Usage().data());
         return 2;
     }
+    const auto dataDir =
+        platform::DataDirectory::Resolve(platform::DataDirectory::FromProcess(args.subspan(1)));
     engine::Runtime runtime({.seed = a.seed.value_or(std::random_device{}()),
-                             .prefs = OpenStore(args),
+                             .prefs = OpenStore(dataDir),
                              .scenes = dw::BuildSceneRegistry()});
+    InstallSdks(runtime, dataDir);
     dw::InstallGame(runtime, a.headless);
 
     if (!a.headless) {
@@ -108,7 +128,7 @@ int main(int argc, char** argv) {
     }
     engine::ScriptDriver driver(runtime);
     dw::InstallDriverCommands(runtime, driver);
-    runtime.LoadScene(0);
+    std::string script;
     if (!a.script.empty()) {
         std::ifstream in(a.script);
         if (!in) {
@@ -117,15 +137,24 @@ int main(int argc, char** argv) {
         }
         std::stringstream text;
         text << in.rdbuf();
-        const auto result = driver.Run(text.str());
-        if (!result.ok) {
-            std::fprintf(stderr, "%s:%d: %s\n", a.script.c_str(), result.line,
-                         result.error.c_str());
-            if (!a.dump.empty()) {
-                driver.WriteDump(a.dump);
-            }
-            return 1;
+        script = text.str();
+    }
+    // Seeding lines at the top run before the boot scene loads, so the
+    // game starts from the store and language they set.
+    const std::string_view prelude =
+        engine::ScriptDriver::Prelude(script, {"language", "pref", "clock"});
+    auto result = driver.Run(prelude);
+    if (result.ok && !result.quit) {
+        runtime.LoadScene(0);
+        const int preludeLines = static_cast<int>(std::count(prelude.begin(), prelude.end(), '\n'));
+        result = driver.Run(std::string_view(script).substr(prelude.size()), preludeLines + 1);
+    }
+    if (!result.ok) {
+        std::fprintf(stderr, "%s:%d: %s\n", a.script.c_str(), result.line, result.error.c_str());
+        if (!a.dump.empty()) {
+            driver.WriteDump(a.dump);
         }
+        return 1;
     }
     if (!a.dump.empty() && !driver.WriteDump(a.dump)) {
         return 1;

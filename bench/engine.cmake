@@ -3,3 +3,4 @@ list(APPEND DW_BENCH_SOURCES
 )
 list(APPEND DW_BENCH_SOURCES FrameBench.cpp)
 list(APPEND DW_BENCH_SOURCES TweenBench.cpp)
+list(APPEND DW_BENCH_SOURCES DrawListBench.cpp)

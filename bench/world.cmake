@@ -1,3 +1,4 @@
 list(APPEND DW_BENCH_SOURCES
     MapDecodeBench.cpp
+    MapSaveBench.cpp
 )

@@ -1,5 +1,8 @@
 #include "content/GameSetup.h"
 
+#include "content/ShellSetup.h"
+
+#include "engine/EventSystem.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
 
@@ -9,11 +12,24 @@ void InstallGame(engine::Runtime& runtime, bool headless) {
     (void)headless;
     runtime.SetLayerNames(
         {"Default", "UnderUI", "UnderUI2", "UI", "OnUI", "TutorialPanel", "OnTutorialPanel"});
+    InstallShell(runtime);
 }
 
 void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& driver) {
-    (void)runtime;
-    (void)driver;
+    engine::EventSystem::Of(runtime).AddScriptCommands(driver);
+    // The texts load once, with the boot scene: `language` lines at the top
+    // of a script are applied before that (see ApplyScriptPrelude); a later
+    // one would silently do nothing, so it is refused.
+    driver.AddCommand(
+        "language", [&runtime](const std::vector<std::string>& a) -> std::optional<std::string> {
+            if (a.size() != 1) {
+                return "language takes korean or english";
+            }
+            if (runtime.activeScene().buildIndex >= 0) {
+                return "language belongs at the top of a script, before the texts load";
+            }
+            return SetDeviceLanguage(runtime, a[0]);
+        });
 }
 
 }  // namespace dw

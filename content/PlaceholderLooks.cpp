@@ -133,8 +133,8 @@ engine::Color FromRgb(std::uint32_t rgb) {
 
 void AddPlaceholderLooks(engine::SpriteLooks& looks) {
     for (const Row& row : kLooks) {
-        looks.Add(std::string(row.sprite), {row.shape, FromRgb(row.rgb), std::string(row.label),
-                                            {row.width, row.height}});
+        looks.Add(std::string(row.sprite),
+                  {row.shape, FromRgb(row.rgb), std::string(row.label), {row.width, row.height}});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "content/ShellSetup.h"
 
+#include "content/PlaceholderLooks.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +31,7 @@ struct LookRow {
     float height;
 };
 
-// The lobby backdrop's placeholder art.
+// The lobby backdrop's placeholder art, beside the game's common table.
 constexpr LookRow kShellLooks[] = {
     {"Desert", engine::LookShape::Rect, 0xE3C58C, "", 14, 9},
     {"LobbyPyramid", engine::LookShape::Triangle, 0xD9B266, "", 5, 6},
@@ -77,6 +79,7 @@ void InstallShell(engine::Runtime& runtime) {
     }
 
     engine::SpriteLooks& looks = engine::Graphics::Of(runtime).looks();
+    AddPlaceholderLooks(looks);
     for (const LookRow& row : kShellLooks) {
         looks.Add(std::string(row.sprite),
                   {row.shape, FromRgb(row.rgb), std::string(row.label), {row.width, row.height}});

@@ -30,13 +30,18 @@ void BoundEvent::Invoke() const {
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         const Binding& b = bindings[i];
         Component* target = b.target.Get();
-        const bool called = target && !target->destroyRequested() &&
-                            target->runtime().bindings().Call(*target, b.method);
-        if (!called && i < bindings_.size() && !bindings_[i].reported) {
+        std::string problem;
+        if (!target || target->destroyRequested()) {
+            problem = "the target of \"" + b.method + "\" is gone";
+        } else if (!target->runtime().bindings().Has(b.method)) {
+            problem = "\"" + b.method + "\" is not in the binding table";
+        } else if (!target->runtime().bindings().Call(*target, b.method)) {
+            problem =
+                "\"" + b.method + "\" does not fit the component on " + target->gameObject().name;
+        }
+        if (!problem.empty() && i < bindings_.size() && !bindings_[i].reported) {
             bindings_[i].reported = true;
-            Log::Warning("ui", target ? "\"" + b.method + "\" is not bound for the component on " +
-                                            target->gameObject().name
-                                      : "the target of \"" + b.method + "\" is gone");
+            Log::Warning("ui", problem);
         }
     }
     for (const auto& listener : listeners) {

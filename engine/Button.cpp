@@ -60,9 +60,7 @@ void Button::ApplyTint() {
     if (!g) {
         return;
     }
-    g->SetStateTint(!interactable_ ? disabledTint
-                    : pressed_     ? pressedTint
-                                   : Color::white());
+    g->SetStateTint(!interactable_ ? disabledTint : pressed_ ? pressedTint : Color::white());
 }
 
 }  // namespace engine

@@ -41,7 +41,9 @@ public:
     // Screen pixels (origin bottom-left) to world; `screen.z` is the
     // distance in front of the camera.
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
-    Vec3 ScreenToWorldPoint(Vec2 screen) const { return ScreenToWorldPoint(Vec3{screen.x, screen.y, 0}); }
+    Vec3 ScreenToWorldPoint(Vec2 screen) const {
+        return ScreenToWorldPoint(Vec3{screen.x, screen.y, 0});
+    }
     // World to screen pixels; z is the distance in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // Viewport fractions (0..1 over the viewport) and world.

@@ -120,6 +120,16 @@ RenderView Canvas::View() {
     return v;
 }
 
+Vec2 Canvas::ScreenSize() {
+    const float factor = scaleFactor > 0 ? scaleFactor : 1;
+    if (Camera* cam = renderMode == CanvasRenderMode::ScreenSpaceCamera ? viewCamera() : nullptr) {
+        return cam->pixelRect().size() * (1 / factor);
+    }
+    const Graphics& g = Graphics::Of(runtime());
+    return Vec2{static_cast<float>(g.screenWidth()), static_cast<float>(g.screenHeight())} *
+           (1 / factor);
+}
+
 void Canvas::Fit() {
     if (!isRootCanvas() || renderMode == CanvasRenderMode::WorldSpace) {
         return;
@@ -129,19 +139,16 @@ void Canvas::Fit() {
     RectTransform& rt = RectTransform::Of(gameObject());
     rt.anchorMin = rt.anchorMax = rt.pivot = {0.5f, 0.5f};
     Vec3 position;
-    Vec2 size;
     float worldPerPixel = 1;
     if (Camera* cam = viewCamera()) {
-        const Rect pr = cam->pixelRect();
         const Vec3 cp = cam->transform().position();
         position = {cp.x, cp.y, cp.z + planeDistance};
-        size = pr.size();
         worldPerPixel = 1 / cam->pixelsPerUnit();
     } else {
-        size = {static_cast<float>(g.screenWidth()), static_cast<float>(g.screenHeight())};
-        position = {size.x / 2, size.y / 2, 0};
+        position = {static_cast<float>(g.screenWidth()) / 2,
+                    static_cast<float>(g.screenHeight()) / 2, 0};
     }
-    rt.sizeDelta = size * (1 / factor);
+    rt.sizeDelta = ScreenSize();
     const float s = worldPerPixel * factor;
     Transform& t = transform();
     const Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3::one();

@@ -56,6 +56,9 @@ public:
     // The pass it is drawn with when no camera is given: the whole screen
     // for overlays, else its camera's.
     RenderView View();
+    // The size of a root canvas of the screen modes: its screen (or its
+    // camera's viewport) in canvas units.
+    Vec2 ScreenSize();
     // Places a root canvas of the screen modes on the screen or in front of
     // its camera.
     void Fit();

@@ -52,10 +52,10 @@ struct DrawItem {
     std::int16_t sortingLayer = 0;
     std::int32_t sortingOrder = 0;
     Vec2 center;
-    Vec2 size;  // a negative width or height draws the shape mirrored
+    Vec2 size;           // a negative width or height draws the shape mirrored
     float rotation = 0;  // degrees, counter-clockwise
     Color color = Color::white();
-    Rect clip;  // nothing is drawn outside it
+    Rect clip;           // nothing is drawn outside it
     float tileSize = 0;  // above 0: a tiled background, one tile every so many pixels
     // Kind::Text: the text; Kind::Shape: the look's short label (fitted to
     // the shape by the window).

@@ -203,50 +203,50 @@ void EventSystem::Route(const InputEvent& e) {
 }
 
 void EventSystem::AddScriptCommands(ScriptDriver& driver) {
-    driver.AddCommand("pointer", [this](const std::vector<std::string>& a)
-                                     -> std::optional<std::string> {
-        if (a.size() != 3) {
-            return "pointer takes down|move|up X Y";
-        }
-        const auto x = Number(a[1]);
-        const auto y = Number(a[2]);
-        if (!x || !y) {
-            return "pointer position must be two numbers";
-        }
-        if (a[0] == "down") {
-            PointerDown({*x, *y});
-        } else if (a[0] == "move") {
-            PointerMove({*x, *y});
-        } else if (a[0] == "up") {
-            PointerUp({*x, *y});
-        } else {
-            return "pointer takes down, move or up, not " + a[0];
-        }
-        return std::nullopt;
-    });
-    driver.AddCommand("tap", [this](const std::vector<std::string>& a)
-                                 -> std::optional<std::string> {
-        const auto x = a.size() == 2 ? Number(a[0]) : std::nullopt;
-        const auto y = a.size() == 2 ? Number(a[1]) : std::nullopt;
-        if (!x || !y) {
-            return "tap takes X Y";
-        }
-        PointerDown({*x, *y});
-        PointerUp({*x, *y});
-        return std::nullopt;
-    });
-    driver.AddCommand("key", [this](const std::vector<std::string>& a)
-                                 -> std::optional<std::string> {
-        if (a.size() != 2 || (a[0] != "down" && a[0] != "up")) {
-            return "key takes down|up NAME";
-        }
-        if (a[0] == "down") {
-            KeyDown(a[1]);
-        } else {
-            KeyUp(a[1]);
-        }
-        return std::nullopt;
-    });
+    driver.AddCommand("pointer",
+                      [this](const std::vector<std::string>& a) -> std::optional<std::string> {
+                          if (a.size() != 3) {
+                              return "pointer takes down|move|up X Y";
+                          }
+                          const auto x = Number(a[1]);
+                          const auto y = Number(a[2]);
+                          if (!x || !y) {
+                              return "pointer position must be two numbers";
+                          }
+                          if (a[0] == "down") {
+                              PointerDown({*x, *y});
+                          } else if (a[0] == "move") {
+                              PointerMove({*x, *y});
+                          } else if (a[0] == "up") {
+                              PointerUp({*x, *y});
+                          } else {
+                              return "pointer takes down, move or up, not " + a[0];
+                          }
+                          return std::nullopt;
+                      });
+    driver.AddCommand("tap",
+                      [this](const std::vector<std::string>& a) -> std::optional<std::string> {
+                          const auto x = a.size() == 2 ? Number(a[0]) : std::nullopt;
+                          const auto y = a.size() == 2 ? Number(a[1]) : std::nullopt;
+                          if (!x || !y) {
+                              return "tap takes X Y";
+                          }
+                          PointerDown({*x, *y});
+                          PointerUp({*x, *y});
+                          return std::nullopt;
+                      });
+    driver.AddCommand("key",
+                      [this](const std::vector<std::string>& a) -> std::optional<std::string> {
+                          if (a.size() != 2 || (a[0] != "down" && a[0] != "up")) {
+                              return "key takes down|up NAME";
+                          }
+                          if (a[0] == "down") {
+                              KeyDown(a[1]);
+                          } else {
+                              KeyUp(a[1]);
+                          }
+                          return std::nullopt;
+                      });
 }
 
 }  // namespace engine

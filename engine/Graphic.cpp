@@ -26,9 +26,10 @@ Graphic::Quad Graphic::ScreenQuad(const RenderView& view) const {
     const WorldPose pose = WorldPose::Of(transform());
     const Vec2 c = r.center();
     const Vec3 world = pose.Apply({c.x, c.y, 0});
-    return {view.ToScreen(world),
-            {r.width * pose.scale.x * view.pixelsPerUnit, r.height * pose.scale.y * view.pixelsPerUnit},
-            pose.rotation};
+    return {
+        view.ToScreen(world),
+        {r.width * pose.scale.x * view.pixelsPerUnit, r.height * pose.scale.y * view.pixelsPerUnit},
+        pose.rotation};
 }
 
 bool Graphic::Contains(const RenderView& view, Vec2 screen) const {

@@ -37,7 +37,6 @@ void Graphics::RemoveAt(std::vector<T*>& list, T& item) {
     item.graphics_ = nullptr;
 }
 
-
 Graphics::~Graphics() {
     // Components that outlive the system must not call back into it.
     for (Renderer* r : renderers_) {
@@ -281,9 +280,8 @@ std::optional<Graphics::Hit> Graphics::Raycast(Vec2 point) {
     std::vector<std::pair<Graphic*, RenderView>> graphics;
     auto hitCanvas = [&](Canvas& canvas, const RenderView& view) -> GameObject* {
         graphics.clear();
-        canvas.VisitGraphics(view, [&graphics](Graphic& g, const RenderView& v) {
-            graphics.emplace_back(&g, v);
-        });
+        canvas.VisitGraphics(
+            view, [&graphics](Graphic& g, const RenderView& v) { graphics.emplace_back(&g, v); });
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
             if (it->first->raycastTarget && it->second.clip.Contains(point) &&
                 it->first->Contains(it->second, point)) {

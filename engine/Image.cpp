@@ -29,8 +29,8 @@ void Image::AppendDraw(const RenderView& view, DrawList& out) {
         const float full = horizontal ? q.size.x : q.size.y;
         const float shift = (fillOrigin == 0 ? -1.0f : 1.0f) * full * (1 - amount) / 2;
         const float rad = q.rotation * kDeg2Rad;
-        const Vec2 axis = horizontal ? Vec2{std::cos(rad), std::sin(rad)}
-                                     : Vec2{-std::sin(rad), std::cos(rad)};
+        const Vec2 axis =
+            horizontal ? Vec2{std::cos(rad), std::sin(rad)} : Vec2{-std::sin(rad), std::cos(rad)};
         q.center = q.center + axis * shift;
         (horizontal ? q.size.x : q.size.y) = full * amount;
     }

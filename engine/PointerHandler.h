@@ -9,9 +9,9 @@ class GameObject;
 enum class PointerEventKind { Down, Up, Click, BeginDrag, Drag, EndDrag };
 
 struct PointerEventData {
-    Vec2 position;       // screen pixels, origin at the bottom-left
-    Vec2 pressPosition;  // where the pointer went down
-    Vec2 delta;          // since the previous event of this press
+    Vec2 position;                  // screen pixels, origin at the bottom-left
+    Vec2 pressPosition;             // where the pointer went down
+    Vec2 delta;                     // since the previous event of this press
     GameObject* pressed = nullptr;  // the object that took the press, if any
 };
 

@@ -1,5 +1,8 @@
 #include "engine/RectTransform.h"
 
+#include <optional>
+
+#include "engine/Canvas.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -9,6 +12,18 @@ Vec2 Mul(Vec2 a, Vec2 b) {
     return {a.x * b.x, a.y * b.y};
 }
 
+// A root canvas of the screen modes has the screen's size whatever its own
+// numbers say, so elements laid out before its first fit (inside a scene
+// builder) hang from the right edges.
+std::optional<Rect> CanvasRect(const GameObject& o) {
+    Canvas* c = o.GetComponent<Canvas>();
+    if (!c || c->renderMode == CanvasRenderMode::WorldSpace || !c->isRootCanvas()) {
+        return std::nullopt;
+    }
+    const Vec2 s = c->ScreenSize();
+    return Rect{-s.x / 2, -s.y / 2, s.x, s.y};
+}
+
 }  // namespace
 
 Rect RectTransform::parentRect() const {
@@ -16,11 +31,16 @@ Rect RectTransform::parentRect() const {
     if (!parent) {
         return {};
     }
-    const auto* pr = parent->gameObject().GetComponent<RectTransform>();
-    return pr ? pr->rect() : Rect{};
+    if (const auto* pr = parent->gameObject().GetComponent<RectTransform>()) {
+        return pr->rect();
+    }
+    return CanvasRect(parent->gameObject()).value_or(Rect{});
 }
 
 Rect RectTransform::rect() const {
+    if (const auto canvas = CanvasRect(gameObject())) {
+        return *canvas;
+    }
     const Vec2 parentSize = parentRect().size();
     const Vec2 s = sizeDelta + Mul(parentSize, anchorMax - anchorMin);
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};

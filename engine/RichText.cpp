@@ -103,10 +103,12 @@ std::optional<Color> RichText::ParseColor(std::string_view v) {
         Color color;
     };
     static constexpr Named kNames[] = {
-        {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},      {"lime", {0, 1, 0, 1}},
-        {"blue", {0, 0, 1, 1}},       {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
-        {"yellow", {1, 1, 0, 1}},     {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
-        {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+        {"lime", {0, 1, 0, 1}},          {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},         {"black", {0, 0, 0, 1}},
+        {"yellow", {1, 1, 0, 1}},        {"cyan", {0, 1, 1, 1}},
+        {"magenta", {1, 0, 1, 1}},       {"orange", {1, 0.65f, 0, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const Named& n : kNames) {
         if (n.name == v) {

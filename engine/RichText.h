@@ -17,7 +17,7 @@ namespace engine {
 class RichText {
 public:
     struct Parsed {
-        std::string plain;  // the visible characters
+        std::string plain;          // the visible characters
         std::vector<TextRun> runs;  // covering `plain` in order
     };
 

@@ -1,5 +1,6 @@
 #include "engine/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -178,9 +179,29 @@ std::optional<std::string> ScriptDriver::RunLine(std::string_view line, bool& qu
     return it->second(words);
 }
 
-ScriptDriver::Result ScriptDriver::Run(std::string_view script) {
+std::string_view ScriptDriver::Prelude(std::string_view script,
+                                       std::initializer_list<std::string_view> commands) {
+    std::size_t pos = 0;
+    while (pos < script.size()) {
+        const auto nl = script.find('\n', pos);
+        const auto end = nl == std::string_view::npos ? script.size() : nl;
+        auto line = script.substr(pos, end - pos);
+        if (auto hash = line.find('#'); hash != std::string_view::npos) {
+            line = line.substr(0, hash);
+        }
+        const auto words = Split(line);
+        if (!words.empty() &&
+            std::find(commands.begin(), commands.end(), words[0]) == commands.end()) {
+            break;
+        }
+        pos = nl == std::string_view::npos ? script.size() : nl + 1;
+    }
+    return script.substr(0, pos);
+}
+
+ScriptDriver::Result ScriptDriver::Run(std::string_view script, int firstLine) {
     Result result;
-    int lineNo = 0;
+    int lineNo = firstLine - 1;
     std::size_t pos = 0;
     while (pos <= script.size()) {
         const auto nl = script.find('\n', pos);

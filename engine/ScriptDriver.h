@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,7 +38,13 @@ public:
         bool quit = false;
     };
     // Runs every line of the script text; stops at the first error or `quit`.
-    Result Run(std::string_view script);
+    // Line numbers in errors start at firstLine.
+    Result Run(std::string_view script, int firstLine = 1);
+    // The leading lines of a script (blank, comments, or commands named in
+    // `commands`) as a prefix of the text: what a driver runs before the
+    // first scene loads.
+    static std::string_view Prelude(std::string_view script,
+                                    std::initializer_list<std::string_view> commands);
     // Runs one line (used by Run).
     std::optional<std::string> RunLine(std::string_view line, bool& quit);
 

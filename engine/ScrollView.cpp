@@ -41,7 +41,8 @@ std::optional<ScrollView::Bounds> ScrollView::bounds() {
     Vec2 lo{1e30f, 1e30f};
     Vec2 hi{-1e30f, -1e30f};
     for (const Vec2 corner : {r.min(), r.max()}) {
-        const Vec3 local = v->transform().InverseTransformPoint(pose.Apply({corner.x, corner.y, 0}));
+        const Vec3 local =
+            v->transform().InverseTransformPoint(pose.Apply({corner.x, corner.y, 0}));
         lo = {std::min(lo.x, local.x), std::min(lo.y, local.y)};
         hi = {std::max(hi.x, local.x), std::max(hi.y, local.y)};
     }

@@ -20,9 +20,8 @@ const Look& SpriteLooks::Resolve(std::string_view spriteName) {
     }
     if (!reported_.contains(spriteName)) {
         reported_.emplace(spriteName);
-        Log::Warning("looks",
-                     "no placeholder look for sprite \"" + std::string(spriteName) +
-                         "\"; drawing the default");
+        Log::Warning("looks", "no placeholder look for sprite \"" + std::string(spriteName) +
+                                  "\"; drawing the default");
     }
     return Fallback();
 }

@@ -12,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "platform/PngImage.h"
 #include "platform/SdlDrawer.h"
+#include "platform/Window.h"
 
 namespace platform {
 namespace {
@@ -81,7 +82,8 @@ bool SdlApp::Pump() {
     SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
     const float sx = ww > 0 ? static_cast<float>(ow) / static_cast<float>(ww) : 1;
     const float sy = wh > 0 ? static_cast<float>(oh) / static_cast<float>(wh) : 1;
-    const auto box = engine::Letterbox::Fit(graphics.screenWidth(), graphics.screenHeight(), ow, oh);
+    const auto box =
+        engine::Letterbox::Fit(graphics.screenWidth(), graphics.screenHeight(), ow, oh);
     auto toScreen = [&](int x, int y) {
         return box.WindowToScreen({static_cast<float>(x) * sx, static_cast<float>(y) * sy});
     };
@@ -166,7 +168,8 @@ int SdlApp::Run() {
         graphics.BuildDrawList(list);
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(renderer_.get(), &ow, &oh);
-        drawer.Draw(list, engine::Letterbox::Fit(graphics.screenWidth(), graphics.screenHeight(), ow, oh));
+        drawer.Draw(
+            list, engine::Letterbox::Fit(graphics.screenWidth(), graphics.screenHeight(), ow, oh));
         if (options_.frames > 0 && frame >= options_.frames) {
             const bool ok = options_.screenshot.empty() || SaveScreenshot();
             SDL_RenderPresent(renderer_.get());
@@ -175,10 +178,12 @@ int SdlApp::Run() {
         SDL_RenderPresent(renderer_.get());
 
         // Pace to the frame rate by sleeping, then measure the real frame.
-        const int rate = graphics.targetFrameRate > 0 ? graphics.targetFrameRate : kDefaultFrameRate;
+        const int rate =
+            graphics.targetFrameRate > 0 ? graphics.targetFrameRate : kDefaultFrameRate;
         const double budget = 1.0 / rate;
         const Uint64 deadline = frameStart + static_cast<Uint64>(budget * frequency);
-        for (Uint64 t = SDL_GetPerformanceCounter(); t < deadline; t = SDL_GetPerformanceCounter()) {
+        for (Uint64 t = SDL_GetPerformanceCounter(); t < deadline;
+             t = SDL_GetPerformanceCounter()) {
             const double ms = static_cast<double>(deadline - t) * 1000 / frequency;
             // Sleep while a whole millisecond is left; the rest is too short
             // for the scheduler to hit.

@@ -44,5 +44,4 @@ private:
     std::string shownScene_;
 };
 
-
 }  // namespace platform

@@ -10,6 +10,9 @@ using engine::DrawItem;
 using engine::LookShape;
 using engine::Vec2;
 
+// Logical pixels of the biggest label a look gets.
+constexpr float kLargestLabel = 72;
+
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
@@ -66,11 +69,12 @@ void Outline(LookShape shape, float hx, float hy, float pixelsPerUnit, std::vect
         }
         case LookShape::RoundedRect: {
             const float r = std::min(hx, hy) * 0.35f;
-            const Vec2 corners[4] = {{hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r},
-                                     {-hx + r, -hy + r}};
+            const Vec2 corners[4] = {
+                {hx - r, -hy + r}, {hx - r, hy - r}, {-hx + r, hy - r}, {-hx + r, -hy + r}};
             for (int c = 0; c < 4; ++c) {
                 for (int k = 0; k <= 4; ++k) {
-                    const float a = kTwoPi * (static_cast<float>(c) - 1 + static_cast<float>(k) / 4) / 4;
+                    const float a =
+                        kTwoPi * (static_cast<float>(c) - 1 + static_cast<float>(k) / 4) / 4;
                     out.push_back({corners[c].x + r * std::cos(a), corners[c].y + r * std::sin(a)});
                 }
             }
@@ -191,7 +195,8 @@ void SdlDrawer::Shape(const DrawItem& item) {
         const SDL_Color c = ToSdl(fill);
         Quad(at({-hx, -hy}), at({hx, -hy}), at({hx, -hy + t}), at({-hx, -hy + t}), c);
         Quad(at({-hx, hy - t}), at({hx, hy - t}), at({hx, hy}), at({-hx, hy}), c);
-        Quad(at({-hx, -hy + t}), at({-hx + t, -hy + t}), at({-hx + t, hy - t}), at({-hx, hy - t}), c);
+        Quad(at({-hx, -hy + t}), at({-hx + t, -hy + t}), at({-hx + t, hy - t}), at({-hx, hy - t}),
+             c);
         Quad(at({hx - t, -hy + t}), at({hx, -hy + t}), at({hx, hy - t}), at({hx - t, hy - t}), c);
         return;
     }
@@ -229,7 +234,10 @@ void SdlDrawer::Label(const engine::DrawList& list, const DrawItem& item) {
     for (char c : label) {
         glyphs += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
     }
-    const float pixels = std::min(h * 0.45f, w * 0.9f / (0.62f * static_cast<float>(std::max<std::size_t>(1, glyphs))));
+    // Fitted to the shape, but no louder than a heading on large art.
+    const float pixels = std::min(
+        {h * 0.45f, w * 0.9f / (0.62f * static_cast<float>(std::max<std::size_t>(1, glyphs))),
+         kLargestLabel * scale});
     if (pixels < 7 || item.color.a <= 0) {
         return;
     }
@@ -271,7 +279,9 @@ void SdlDrawer::Text(const engine::DrawList& list, const DrawItem& item) {
     r.runScale = scale;
     r.wrapWidth = item.wrap ? static_cast<int>(std::abs(item.size.x) * scale) : 0;
     r.align = column;
-    r.outline = item.outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * scale))) : 0;
+    r.outline = item.outlineWidth > 0
+                    ? std::max(1, static_cast<int>(std::lround(item.outlineWidth * scale)))
+                    : 0;
     const TextCache::Entry* e = texts_.Get(r);
     if (!e) {
         return;
@@ -282,8 +292,12 @@ void SdlDrawer::Text(const engine::DrawList& list, const DrawItem& item) {
     const float bh = std::abs(item.size.y) * scale;
     const float tw = static_cast<float>(e->width);
     const float th = static_cast<float>(e->height);
-    const float x = column == 0 ? center.x - bw / 2 : column == 1 ? center.x - tw / 2 : center.x + bw / 2 - tw;
-    const float y = row == 0 ? center.y - bh / 2 : row == 1 ? center.y - th / 2 : center.y + bh / 2 - th;
+    const float x = column == 0   ? center.x - bw / 2
+                    : column == 1 ? center.x - tw / 2
+                                  : center.x + bw / 2 - tw;
+    const float y = row == 0   ? center.y - bh / 2
+                    : row == 1 ? center.y - th / 2
+                               : center.y + bh / 2 - th;
     const SDL_FRect dst{x, y, tw, th};
     const SDL_FPoint pivot{center.x - x, center.y - y};
     if (e->outline) {

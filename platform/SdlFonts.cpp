@@ -24,8 +24,8 @@ SdlFonts::SdlFonts() {
     }
     if (!std::filesystem::exists(kKoreanPath)) {
         haveKorean_ = false;
-        engine::Log::Warning("window", std::string("font missing: ") + kKoreanPath +
-                                           "; Korean text will not show");
+        engine::Log::Warning(
+            "window", std::string("font missing: ") + kKoreanPath + "; Korean text will not show");
     }
 }
 

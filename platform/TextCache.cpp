@@ -28,8 +28,7 @@ char32_t Decode(std::string_view s, std::size_t& i) {
     int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
     char32_t cp = extra == 0 ? c : extra == 1 ? (c & 0x1F) : extra == 2 ? (c & 0x0F) : (c & 0x07);
     ++i;
-    while (extra-- > 0 && i < s.size() &&
-           (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
+    while (extra-- > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) {
         cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
         ++i;
     }
@@ -47,7 +46,8 @@ void AppendNumber(std::string& key, long v) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, SdlFonts& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
 
 const TextCache::Entry* TextCache::Get(const Request& r) {
     key_.assign(r.text);
@@ -73,7 +73,8 @@ const TextCache::Entry* TextCache::Get(const Request& r) {
 }
 
 void TextCache::EndFrame() {
-    std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
+    std::erase_if(entries_,
+                  [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
     ++frame_;
 }
 
@@ -89,8 +90,9 @@ TextCache::Entry TextCache::Make(const Request& r) {
     }
     for (const engine::TextRun& run : runs) {
         const std::size_t end = std::min<std::size_t>(run.offset + run.length, r.text.size());
-        const int pixels = run.size > 0 ? std::max(1, static_cast<int>(std::lround(run.size * r.runScale)))
-                                        : r.pixels;
+        const int pixels = run.size > 0
+                               ? std::max(1, static_cast<int>(std::lround(run.size * r.runScale)))
+                               : r.pixels;
         const int style = (run.bold ? TTF_STYLE_BOLD : 0) | (run.italic ? TTF_STYLE_ITALIC : 0);
         const SDL_Color color{Channel(run.color.r), Channel(run.color.g), Channel(run.color.b),
                               Channel(run.color.a)};
@@ -206,8 +208,8 @@ TextCache::Entry TextCache::Make(const Request& r) {
     const int w = width + 2 * o;
     const int h = height + 2 * o;
     SdlSurfacePtr fill(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    SdlSurfacePtr outline(o > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)
-                                : nullptr);
+    SdlSurfacePtr outline(
+        o > 0 ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr);
     if (!fill || (o > 0 && !outline)) {
         return {};
     }
@@ -234,8 +236,8 @@ TextCache::Entry TextCache::Make(const Request& r) {
             }
             if (outline) {
                 TTF_SetFontOutline(font, o);
-                if (SdlSurfacePtr ring{
-                        TTF_RenderUTF8_Blended(font, p.text.c_str(), SDL_Color{255, 255, 255, 255})}) {
+                if (SdlSurfacePtr ring{TTF_RenderUTF8_Blended(font, p.text.c_str(),
+                                                              SDL_Color{255, 255, 255, 255})}) {
                     SDL_Rect at{x, top, ring->w, ring->h};
                     SDL_SetSurfaceBlendMode(ring.get(), SDL_BLENDMODE_BLEND);
                     SDL_BlitSurface(ring.get(), nullptr, outline.get(), &at);

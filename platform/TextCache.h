@@ -21,11 +21,11 @@ public:
     struct Request {
         std::string_view text;
         std::span<const engine::TextRun> runs;
-        int pixels = 16;       // window pixels of the base font size
-        float runScale = 1;    // window pixels per run size unit
-        int wrapWidth = 0;     // window pixels; 0: lines break only at '\n'
-        int align = 0;         // 0 left, 1 centre, 2 right
-        int outline = 0;       // window pixels
+        int pixels = 16;     // window pixels of the base font size
+        float runScale = 1;  // window pixels per run size unit
+        int wrapWidth = 0;   // window pixels; 0: lines break only at '\n'
+        int align = 0;       // 0 left, 1 centre, 2 right
+        int outline = 0;     // window pixels
     };
     struct Entry {
         SdlTexturePtr fill;

@@ -18,8 +18,7 @@ bool ParseSize(std::string_view s, int& w, int& h) {
 
 }  // namespace
 
-bool WindowOptions::Consume(std::span<const char* const> argv, std::size_t& i,
-                            std::string& error) {
+bool WindowOptions::Consume(std::span<const char* const> argv, std::size_t& i, std::string& error) {
     const std::string_view arg = argv[i];
     if (arg != "--window" && arg != "--screen" && arg != "--frames" && arg != "--screenshot") {
         return false;

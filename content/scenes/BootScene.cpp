@@ -11,6 +11,7 @@
 #include "game/shell/InitializingSceneMover.h"
 #include "game/shell/LanguageSelector.h"
 #include "game/shell/LocalizationString.h"
+#include "game/world/GameConfig.h"
 
 namespace dw {
 
@@ -59,6 +60,7 @@ void BuildBootScene(engine::Runtime& rt) {
     texts.AddComponent<DonDestroyer>();
     texts.AddComponent<LocalizationString>();
     texts.AddComponent<LanguageSelector>();
+    rt.CreateObject("GameConfig").AddComponent<GameConfig>();
     rt.CreateObject("InitializingSceneMover").AddComponent<InitializingSceneMover>();
 }
 

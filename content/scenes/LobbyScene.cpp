@@ -3,6 +3,7 @@
 
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
+#include "content/scenes/WorldManagers.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
 #include "engine/Runtime.h"
@@ -35,11 +36,13 @@ engine::SpriteRenderer& AddSprite(engine::Runtime& rt, std::string name, std::st
 void AddScenery(engine::Runtime& rt) {
     AddSprite(rt, "Sky", "Sky", {0, 8}, {14, 18}, -20);
     AddSprite(rt, "Desert", "Desert", {0, -3.5f}, {1, 1}, -10);
-    AddSprite(rt, "Pyramid", "LobbyPyramid", {0, 0.5f}, {1, 1}, 0);
+    // The triangle look points along +x; turned a quarter, it stands up.
+    auto& pyramid = AddSprite(rt, "Pyramid", "LobbyPyramid", {0, 0.5f}, {1, 1}, 0);
+    pyramid.transform().SetLocalEulerAngles({0, 0, 90});
     auto& glow = AddSprite(rt, "PyramidEnterance", "PyramidEnterance", {0, -0.6f}, {1, 1}, 1);
     glow.gameObject().AddComponent<PyramidEnteranceEffect>().sr = glow.RefTo(&glow);
 
-    auto& camel = AddSprite(rt, "Camel", "Camel", {3.6f, -1.6f}, {1, 1}, 2);
+    auto& camel = AddSprite(rt, "Camel", "Camel", {3.5f, -2.5f}, {1, 1}, 2);
     auto& animator = camel.gameObject().AddComponent<engine::Animator>("Camel");
     camel.gameObject().AddComponent<Camel>().aniamtor = animator.RefTo(&animator);
 
@@ -83,18 +86,19 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
                      texts ? texts->tapToStartText : std::string(), 48);
     scenes::AddLabel(rt, "MapNames", root, {0, 0}, {330, 520}, {600, 480}, mapNames, 38);
-    scenes::AddButton(rt, "PlayButton", root, {1, 0}, {-240, 560}, "Stage", &switcher,
+    scenes::AddButton(rt, "PlayButton", root, {0.5f, 0}, {-400, 150}, "Stage", &switcher,
                       "DebugSceneSwitcher::GoToGame");
-    scenes::AddButton(rt, "InfinityButton", root, {1, 0}, {-240, 400},
+    scenes::AddButton(rt, "InfinityButton", root, {0.5f, 0}, {0, 150},
                       texts ? texts->infinityModeMapText : std::string("Endless"), &switcher,
                       "DebugSceneSwitcher::GoToInfinityGame");
-    scenes::AddButton(rt, "DemoButton", root, {1, 0}, {-240, 240}, "Demo", &switcher,
+    scenes::AddButton(rt, "DemoButton", root, {0.5f, 0}, {400, 150}, "Demo", &switcher,
                       "DebugSceneSwitcher::GoToDemoScene");
 }
 
 }  // namespace
 
 void BuildLobbyScene(engine::Runtime& rt) {
+    AddWorldManagers(rt);
     auto& camera = scenes::AddMainCamera(rt, {0, 4}, 11);
     auto& aspect = camera.gameObject().AddComponent<AspectUtility>();
     aspect.cam = camera.RefTo(&camera);

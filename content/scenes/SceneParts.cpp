@@ -30,7 +30,9 @@ engine::Canvas& AddScreenCanvas(engine::Runtime& runtime, std::string name, int 
     auto& canvas = object.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::CanvasRenderMode::ScreenSpaceOverlay;
     canvas.sortingOrder = sortingOrder;
-    engine::RectTransform::Of(object);
+    // Sized to the screen now, so the anchored positions of the elements
+    // placed under it hold once it is fitted when enabled.
+    canvas.Fit();
     return canvas;
 }
 

@@ -1,5 +1,7 @@
 #include "game/shell/LocalizationString.h"
 
+#include <array>
+
 #include "engine/Singleton.h"
 
 namespace dw {

@@ -31,6 +31,12 @@ bool MapSaver::IsMapPaperKey(std::string_view key) {
     return key.starts_with(prefix) && IsDecimal(key.substr(prefix.size()));
 }
 
+int MapSaver::MapPaperQuarter(int yIdx, int xIdx, int height, int width) {
+    const int bottom = yIdx >= height / 2 ? 2 : 0;
+    const int right = xIdx >= width / 2 ? 1 : 0;
+    return bottom + right;
+}
+
 void MapSaver::Awake() {
     engine::singleton::ClaimFirst(instance, *this);
 }

@@ -24,6 +24,10 @@ public:
     // Whether a save key is a stage's map-paper flags ("MapPaperBools" and
     // the stage number).
     static bool IsMapPaperKey(std::string_view key);
+    // The map-paper piece a cell belongs to, with the halves of the map's
+    // height and width taken by integer division: 0 top-left, 1 top-right,
+    // 2 bottom-left, 3 bottom-right.
+    static int MapPaperQuarter(int yIdx, int xIdx, int height, int width);
 
     // All four take the column, the row and the stage, in that order.
     // Writes the grid's current code of the cell.

@@ -15,9 +15,8 @@ namespace dw {
 // longest-available one.
 class PrefabPool {
 public:
-    // A set of copies in entry order, with constant-time removal. The
-    // design's pools map each copy to a flag that is never read; only the
-    // membership matters here.
+    // A set of copies in entry order, with constant-time removal; only
+    // membership and order matter.
     class CopySet {
     public:
         bool Contains(const engine::GameObject* copy) const;

@@ -48,13 +48,15 @@ protected:
 
 TEST_F(HeadlessBinary, ScriptSetsPrefsAndDumpsThemAcrossRuns) {
     const std::string dump1 = (dir_ / "one.json").string();
-    ASSERT_EQ(RunScript("# seed the store\n"
+    ASSERT_EQ(RunScript("# seed the store before the boot scene loads\n"
+                        "language korean\n"
                         "pref set Stage int 1\n"
                         "pref set Tutorial bool true\n"
                         "pref set Name text \"say \\\"hi\\\"; DROP TABLE prefs\"\n"
                         "pref set Blob bytes 00ff10\n"
                         "frames 3\n"
-                        "dump " + dump1 + "\n")
+                        "dump " +
+                        dump1 + "\n")
                   .status,
               0);
     auto j = ReadDump("one.json");
@@ -80,7 +82,8 @@ TEST_F(HeadlessBinary, ScriptErrorsExitNonZeroWithTheLineNumber) {
     };
     for (const Case c : {Case{"frames 1\nbogus\n", ":2:"}, Case{"wait x\n", ":1:"},
                          Case{"frames 1\n\npref set K int notanumber\n", ":3:"},
-                         Case{"until-scene 9 0.1\n", ":1:"}}) {
+                         Case{"until-scene 9 0.1\n", ":1:"},
+                         Case{"pref set A int 1\nframes 1\nlanguage korean\n", ":3:"}}) {
         const auto r = RunScript(c.script);
         EXPECT_EQ(r.status, 1) << c.script;
         EXPECT_NE(r.err.find(c.where), std::string::npos) << r.err;

@@ -47,11 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CameraConversion,
     ::testing::Values(
         ConversionCase{"Centre", {0, 0, -10}, 11, {0, 0, 1, 1}, {621, 1104, 10}, {0, 0, 0}},
-        ConversionCase{"Corner", {0, 0, -10}, 11, {0, 0, 1, 1}, {0, 0, 0}, {-621 / (2208.0f / 22), -11, -10}},
+        ConversionCase{
+            "Corner", {0, 0, -10}, 11, {0, 0, 1, 1}, {0, 0, 0}, {-621 / (2208.0f / 22), -11, -10}},
         ConversionCase{"Follows", {5, -30, -10}, 11, {0, 0, 1, 1}, {621, 2208, 10}, {5, -19, 0}},
         ConversionCase{"Zoomed", {0, 0, -10}, 5.5f, {0, 0, 1, 1}, {621, 2208, 0}, {0, 5.5f, -10}},
         // Letter bars: the picture fills the middle 80% of the height.
-        ConversionCase{"LetterBoxed", {0, 0, -10}, 11, {0, 0.1f, 1, 0.8f}, {621, 1104 + 883.2f, 0}, {0, 11, -10}}),
+        ConversionCase{"LetterBoxed",
+                       {0, 0, -10},
+                       11,
+                       {0, 0.1f, 1, 0.8f},
+                       {621, 1104 + 883.2f, 0},
+                       {0, 11, -10}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Camera, ViewportIsAShareOfTheScreenInPixels) {

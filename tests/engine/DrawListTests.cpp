@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/LayerMask.h"
+#include "engine/Log.h"
 #include "engine/ParticleRenderer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/RectMask.h"
@@ -39,8 +40,12 @@ TEST(DrawList, SpritesSortByLayerThenOrderThenDistanceThenAge) {
     };
     // Made in this order; drawn in the order of the expectation below.
     const Sprite sprites[] = {
-        {"ui", "UI", 0, 0},          {"far", "Default", 0, 5},    {"near", "Default", 0, -1},
-        {"twin1", "Default", 0, -1}, {"order2", "Default", 2, 9}, {"under", "UnderUI", -5, 0},
+        {"ui", "UI", 0, 0},
+        {"far", "Default", 0, 5},
+        {"near", "Default", 0, -1},
+        {"twin1", "Default", 0, -1},
+        {"order2", "Default", 2, 9},
+        {"under", "UnderUI", -5, 0},
         {"top", "OnTutorialPanel", -100, 0},
     };
     UiScene s;
@@ -69,7 +74,11 @@ TEST(DrawList, UnknownSortingLayerSortsFirstAndIsLoggedOnce) {
     s.AddSprite("typo", {0, 0, 0}, "Box", "OnTutorialPannel", 0);
     s.AddSprite("typo2", {0, 0, 0}, "Box", "OnTutorialPannel", 2);
     EXPECT_EQ(s.DrawnNames(), (Names{"typo", "a", "typo2"}));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    int warnings = 0;
+    for (const auto& line : log.lines()) {
+        warnings += line.channel == "graphics" ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST(DrawList, CamerasDrawByDepthEachClearingItsViewportAndSkippingCulledLayers) {
@@ -238,10 +247,9 @@ TEST(DrawList, TextsCarryTheirStyleAndRichTextRuns) {
     UiScene s;
     s.AddCamera("Main", {0, 0, -10}, 11);
     auto& canvas = s.AddCanvas("Canvas", "UI");
-    auto& label = s.AddImage(canvas.transform(), "holder", {0, 0}, {300, 80})
-                      .gameObject()
-                      .AddComponent<engine::Text>();
-    label.gameObject().name = "label";
+    engine::GameObject& holder = s.rt.CreateObject("label", &canvas.transform());
+    engine::RectTransform::Of(holder).sizeDelta = {300, 80};
+    auto& label = holder.AddComponent<engine::Text>();
     label.SetText("Gold <color=#FFD700>x2</color>");
     label.fontSize = 30;
     label.alignment = engine::TextAnchor::MiddleCenter;

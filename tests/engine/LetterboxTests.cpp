@@ -37,9 +37,13 @@ TEST_P(LetterboxFit, FitsTheScreenWholeAndCentred) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LetterboxFit,
     ::testing::Values(FitCase{"SameShape", 540, 960, 540.0f / 1242, {0, 0, 540, 960}},
-                      FitCase{"Wider", 1000, 960, 960.0f / 2208, {(1000 - 540) / 2.0f, 0, 540, 960}},
+                      FitCase{
+                          "Wider", 1000, 960, 960.0f / 2208, {(1000 - 540) / 2.0f, 0, 540, 960}},
                       FitCase{"Taller", 540, 1200, 540.0f / 1242, {0, 120, 540, 960}},
-                      FitCase{"Landscape", 1920, 1080, 1080.0f / 2208,
+                      FitCase{"Landscape",
+                              1920,
+                              1080,
+                              1080.0f / 2208,
                               {(1920 - 1242 * 1080.0f / 2208) / 2, 0, 1242 * 1080.0f / 2208, 1080}},
                       FitCase{"Native", 1242, 2208, 1, {0, 0, 1242, 2208}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -42,11 +42,27 @@ TEST_P(RectLayout, AnchorsPivotAndSizeGiveTheRectangle) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectLayout,
     ::testing::Values(
-        LayoutCase{"Centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {10, -20}, {100, 50}, {10, -20}},
-        LayoutCase{"TopLeftCorner", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {5, -5}, {100, 50}, {-195, 95}},
-        LayoutCase{"StretchedAcross", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -20}, {0, 0}, {380, 180}, {0, 0}},
+        LayoutCase{"Centred",
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {0.5f, 0.5f},
+                   {100, 50},
+                   {10, -20},
+                   {100, 50},
+                   {10, -20}},
+        LayoutCase{
+            "TopLeftCorner", {0, 1}, {0, 1}, {0, 1}, {100, 50}, {5, -5}, {100, 50}, {-195, 95}},
+        LayoutCase{"StretchedAcross",
+                   {0, 0},
+                   {1, 1},
+                   {0.5f, 0.5f},
+                   {-20, -20},
+                   {0, 0},
+                   {380, 180},
+                   {0, 0}},
         LayoutCase{"TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 60}, {0, 0}, {400, 60}, {0, 100}},
-        LayoutCase{"BottomRightPivot", {1, 0}, {1, 0}, {1, 0}, {80, 40}, {-10, 10}, {80, 40}, {190, -90}}),
+        LayoutCase{
+            "BottomRightPivot", {1, 0}, {1, 0}, {1, 0}, {80, 40}, {-10, 10}, {80, 40}, {190, -90}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RectTransform, LocalPositionAndAnchoredPositionMoveTogether) {

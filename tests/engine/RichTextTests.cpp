@@ -35,13 +35,14 @@ TEST_P(RichTextParse, TagsLeaveTheVisibleTextInRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichTextParse,
-    ::testing::Values(ParseCase{"plain", "plain", {0}}, ParseCase{"", "", {}},
-                      ParseCase{"a<b>b</b>c", "abc", {0, 1, 2}},
-                      ParseCase{"<color=#FF0000>red</color> and <size=20>big</size>", "red and big", {0, 3, 8}},
-                      ParseCase{"<color=red>unclosed", "unclosed", {0}},
-                      ParseCase{"1 < 2 and <unknown> tag", "1 < 2 and <unknown> tag", {0}},
-                      ParseCase{"<color=#GG0000>bad</color>", "<color=#GG0000>bad", {0}},
-                      ParseCase{"<b><i>x</i></b>", "x", {0}}));
+    ::testing::Values(
+        ParseCase{"plain", "plain", {0}}, ParseCase{"", "", {}},
+        ParseCase{"a<b>b</b>c", "abc", {0, 1, 2}},
+        ParseCase{"<color=#FF0000>red</color> and <size=20>big</size>", "red and big", {0, 3, 8}},
+        ParseCase{"<color=red>unclosed", "unclosed", {0}},
+        ParseCase{"1 < 2 and <unknown> tag", "1 < 2 and <unknown> tag", {0}},
+        ParseCase{"<color=#GG0000>bad</color>", "<color=#GG0000>bad", {0}},
+        ParseCase{"<b><i>x</i></b>", "x", {0}}));
 
 TEST(RichText, RunsCarryColourStyleAndSizeWithNesting) {
     const auto p = RichText::Parse("<color=#00FF0080>g<b>b<size=10>s</size></b></color>w");

@@ -63,9 +63,9 @@ TEST(ScriptDriver, ClockSetsTheDeviceTimeWhichRunsOnWithRealTime) {
     EXPECT_EQ(rt.deviceClock().UtcOffsetMinutes(), 540);
     rt.clock().SetTimeScale(0);  // real time runs on while paused
     rt.RunSeconds(2.0);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        rt.deviceClock().NowUtc() - start)
-                        .count();
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(rt.deviceClock().NowUtc() - start)
+            .count();
     EXPECT_NEAR(ms, 2000, 20);
     EXPECT_FALSE(d.Run("clock yesterday").ok);
     EXPECT_FALSE(d.Run("clock 2026-12-27T19:30:00*09:00").ok);
@@ -85,6 +85,27 @@ TEST(ScriptDriver, DumpHoldsSceneTimeObjectsAndPrefs) {
     EXPECT_FLOAT_EQ(j["objects"][0]["x"].get<float>(), 1.5f);
     EXPECT_EQ(j["extra"]["k"], 1);
     EXPECT_EQ(j["timeScale"], 1.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScriptDriver, PreludeIsTheLeadingRunOfSeedingLines) {
+    const std::string_view script =
+        "# seed\npref set Stage int 1\n\nlanguage korean\nframes 3\npref set X int 2\n";
+    const auto prelude = ScriptDriver::Prelude(script, {"language", "pref", "clock"});
+    EXPECT_EQ(prelude, "# seed\npref set Stage int 1\n\nlanguage korean\n");
+    EXPECT_EQ(ScriptDriver::Prelude("frames 1\n", {"pref"}), "");
+    EXPECT_EQ(ScriptDriver::Prelude("pref delete A", {"pref"}), "pref delete A");
+}
+
+TEST(ScriptDriver, ErrorsCountLinesFromTheGivenFirstLine) {
+    Runtime rt({});
+    ScriptDriver d(rt);
+    const auto r = d.Run("frames 1\nnope\n", 5);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.line, 6);
 }
 
 }  // namespace

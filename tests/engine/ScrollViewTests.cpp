@@ -31,7 +31,10 @@ struct ScrollScene : UiScene {
         content->anchorMin = content->anchorMax = content->pivot = {0.5f, 1};
         content->sizeDelta = {400, 1000};
         content->SetAnchoredPosition({0, 0});
-        auto& row = AddImage(c.transform(), "Row", {0, -100}, {380, 150});
+        auto& row = AddImage(c.transform(), "Row", {0, 0}, {380, 150});
+        auto& rowRect = RectTransform::Of(row.gameObject());
+        rowRect.anchorMin = rowRect.anchorMax = {0.5f, 1};
+        rowRect.SetAnchoredPosition({0, -100});  // 100 below the content's top
         item = &row.gameObject().AddComponent<engine::Button>();
         auto& track = AddImage(canvas.transform(), "Scrollbar", {220, 0}, {20, 400});
         bar = &track.gameObject().AddComponent<engine::Scrollbar>();

@@ -49,7 +49,8 @@ TEST(SpriteLooks, ALookAddedLaterReplacesTheDefault) {
     sr.SetColor({1, 1, 1, 0.5f});
     DrawList list;
     s.graphics.BuildDrawList(list);
-    s.graphics.looks().Add("RubyOre", {LookShape::RoundedRect, {0.6f, 0.1f, 0.2f, 1}, "Ru", {1, 1}});
+    s.graphics.looks().Add("RubyOre",
+                           {LookShape::RoundedRect, {0.6f, 0.1f, 0.2f, 1}, "Ru", {1, 1}});
     s.graphics.BuildDrawList(list);
     ASSERT_EQ(list.items().size(), 2u);
     const DrawItem& item = list.items()[1];

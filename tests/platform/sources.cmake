@@ -3,3 +3,4 @@ list(APPEND DW_TEST_SOURCES
     platform/SqlitePreferenceStoreTests.cpp
     platform/SdlAudioBackendTests.cpp
 )
+list(APPEND DW_TEST_SOURCES platform/PngImageTests.cpp platform/WindowOptionsTests.cpp)

@@ -6,6 +6,7 @@
 
 #include "content/ShellSetup.h"
 #include "content/scenes/SceneTable.h"
+#include "engine/EventSystem.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -29,6 +30,7 @@ struct Booted {
         rt.Tick(kFrame);  // the boot scene's first frame loads the lobby
         rt.Tick(kFrame);
         canvas = FadeCanvas::instance.Get();
+        rt.AddSceneLoadedListener({}, [this](const engine::Scene&) { ++loads; });
     }
     int scene() const { return rt.activeScene().buildIndex; }
     engine::Image& panel(Type type) const {
@@ -37,6 +39,7 @@ struct Booted {
 
     engine::Runtime rt{{.scenes = dw::BuildSceneRegistry()}};
     FadeCanvas* canvas = nullptr;
+    int loads = 0;
 };
 
 // What one scene change looked like, frame by frame.
@@ -51,10 +54,13 @@ Trace Follow(Booted& b, Type type, int targetScene, int frames) {
     Trace t;
     engine::Image& panel = b.panel(type);
     float last = panel.color().a;
+    const int loadsBefore = b.loads;
     for (int f = 1; f <= frames; ++f) {
         b.rt.Tick(kFrame);
         const float alpha = panel.color().a;
-        if (!t.loadedAt && b.scene() == targetScene) {
+        if (!t.loadedAt && b.loads > loadsBefore) {
+            EXPECT_EQ(b.scene(), targetScene);
+            EXPECT_EQ(b.loads, loadsBefore + 1);
             t.loadedAt = f;
         }
         if (!t.loadedAt) {
@@ -189,6 +195,46 @@ TEST(FadeCanvas, AValueOutsideTheTypesDoesNothing) {
     EXPECT_TRUE(dw::StageManager::isInfinityMode);
     EXPECT_FALSE(b.canvas->gameFadePanel->gameObject().activeSelf());
     EXPECT_FALSE(b.canvas->lobyFadePanel->gameObject().activeSelf());
+}
+
+TEST(DebugSceneSwitcher, KeysAndTheLobbyButtonsFadeToEachSceneAndBack) {
+    Booted b;
+    auto& input = engine::EventSystem::Of(b.rt);
+    auto press = [&](const char* key) {
+        input.KeyDown(key);
+        b.rt.Tick(kFrame);
+        input.KeyUp(key);
+        b.rt.RunSeconds(3);
+    };
+    press("2");
+    EXPECT_EQ(b.scene(), 2);
+    EXPECT_FALSE(dw::StageManager::isInfinityMode);
+    press("1");
+    EXPECT_EQ(b.scene(), 1);
+    // The lobby's endless button, tapped where it sits on the portrait screen.
+    input.PointerDown({1242 / 2, 150});
+    input.PointerUp({1242 / 2, 150});
+    b.rt.RunSeconds(3);
+    EXPECT_EQ(b.scene(), 3);
+    EXPECT_TRUE(dw::StageManager::isInfinityMode);
+    press("1");
+    EXPECT_EQ(b.scene(), 1);
+    press("D");
+    EXPECT_EQ(b.rt.activeScene().name, "DemoScene");
+    press("1");
+    EXPECT_EQ(b.scene(), 1);
+}
+
+TEST(LobbyScene, ShowsTheTextsOfTheDeviceLanguage) {
+    engine::Runtime rt({.scenes = dw::BuildSceneRegistry()});
+    dw::InstallShell(rt);
+    ASSERT_FALSE(dw::SetDeviceLanguage(rt, "korean").has_value());
+    rt.LoadScene(0);
+    rt.RunFrames(2);
+    ASSERT_EQ(rt.activeScene().buildIndex, 1);
+    engine::GameObject* label = rt.Find("TapToStart");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "화면을 터치해서 시작하세요");
 }
 
 struct TipCase {

@@ -6,6 +6,7 @@ list(APPEND DW_TEST_SOURCES
     shell/LanguageSelectorTests.cpp
     shell/LobbySceneryTests.cpp
     shell/PanelPartsTests.cpp
+    shell/ShellPartsTests.cpp
     shell/SoundPlayerTests.cpp
     shell/XmlTests.cpp
 )

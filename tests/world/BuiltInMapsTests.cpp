@@ -32,7 +32,7 @@ struct VolleyArea {
     int ballX, ballY;
 };
 
-struct MapSpec {
+struct MapFacts {
     int stage;
     const char* name;
     int side;
@@ -93,8 +93,8 @@ const std::map<int, std::array<int, 6>> kCounts = {
     {403, {1, 1, 1, 1, 1, 1}},
 };
 
-const std::vector<MapSpec>& Specs() {
-    static const std::vector<MapSpec> specs = {
+const std::vector<MapFacts>& AllFacts() {
+    static const std::vector<MapFacts> facts = {
         {0,
          "Tutorial",
          10,
@@ -181,7 +181,7 @@ const std::vector<MapSpec>& Specs() {
          true,
          {92, 95, 93, 95, 96, 93}},
     };
-    return specs;
+    return facts;
 }
 
 std::vector<int> Codes(const char* text) {
@@ -261,12 +261,12 @@ protected:
         maps_ = dw::BuiltInMaps::Make();
         ASSERT_EQ(maps_.size(), 6u);
         map_ = maps_[static_cast<std::size_t>(GetParam())].get();
-        spec_ = &Specs()[static_cast<std::size_t>(GetParam())];
-        ASSERT_EQ(map_->data.rows(), spec_->side);
-        ASSERT_EQ(map_->data.columns(), spec_->side);
+        facts_ = &AllFacts()[static_cast<std::size_t>(GetParam())];
+        ASSERT_EQ(map_->data.rows(), facts_->side);
+        ASSERT_EQ(map_->data.columns(), facts_->side);
     }
     int At(int r, int c) const { return map_->data[r][c]; }
-    int Side() const { return spec_->side; }
+    int Side() const { return facts_->side; }
 
     // Reading-order parse of the multi-cell blocks, as the spawner places
     // them: the anchor of each cell, or a failure text.
@@ -325,7 +325,7 @@ protected:
 
     int BandOf(int row) const {
         int band = 1;
-        for (int line : spec_->difficultyLines) {
+        for (int line : facts_->difficultyLines) {
             band += line < row ? 1 : 0;
         }
         return band;
@@ -333,24 +333,24 @@ protected:
 
     std::vector<std::unique_ptr<dw::MapData>> maps_;
     const dw::MapData* map_ = nullptr;
-    const MapSpec* spec_ = nullptr;
+    const MapFacts* facts_ = nullptr;
 };
 
 TEST_P(BuiltInMap, RecordHoldsTheMapsValues) {
-    EXPECT_EQ(map_->num, spec_->stage);
-    EXPECT_EQ(map_->name, spec_->name);
-    EXPECT_EQ(map_->sizeX, spec_->side);
-    EXPECT_EQ(map_->sizeY, spec_->side);
-    EXPECT_EQ(map_->stonePlateCount(), spec_->stonePlateCount);
-    EXPECT_EQ(map_->mapPaperCount(), spec_->mapPaperCount);
-    EXPECT_EQ(map_->difficultyLines, spec_->difficultyLines);
-    EXPECT_FLOAT_EQ(map_->xBgLength, spec_->bgLength);
-    EXPECT_FLOAT_EQ(map_->yBgLength, spec_->bgLength);
-    ASSERT_EQ(map_->jewerlySpawnDatas.size(), spec_->jewels.size());
-    for (std::size_t b = 0; b < spec_->jewels.size(); ++b) {
+    EXPECT_EQ(map_->num, facts_->stage);
+    EXPECT_EQ(map_->name, facts_->name);
+    EXPECT_EQ(map_->sizeX, facts_->side);
+    EXPECT_EQ(map_->sizeY, facts_->side);
+    EXPECT_EQ(map_->stonePlateCount(), facts_->stonePlateCount);
+    EXPECT_EQ(map_->mapPaperCount(), facts_->mapPaperCount);
+    EXPECT_EQ(map_->difficultyLines, facts_->difficultyLines);
+    EXPECT_FLOAT_EQ(map_->xBgLength, facts_->bgLength);
+    EXPECT_FLOAT_EQ(map_->yBgLength, facts_->bgLength);
+    ASSERT_EQ(map_->jewerlySpawnDatas.size(), facts_->jewels.size());
+    for (std::size_t b = 0; b < facts_->jewels.size(); ++b) {
         float sum = 0;
         for (std::size_t j = 0; j < 5; ++j) {
-            EXPECT_FLOAT_EQ(map_->jewerlySpawnDatas[b].ratios[j], spec_->jewels[b][j]);
+            EXPECT_FLOAT_EQ(map_->jewerlySpawnDatas[b].ratios[j], facts_->jewels[b][j]);
             sum += map_->jewerlySpawnDatas[b].ratios[j];
         }
         EXPECT_FLOAT_EQ(sum, 100);
@@ -363,18 +363,19 @@ TEST_P(BuiltInMap, CellCountsPerDesignCodeAreExact) {
         ++counted[v];
     }
     for (const auto& [code, perMap] : kCounts) {
-        const int expected = perMap[static_cast<std::size_t>(spec_->stage)];
+        const int expected = perMap[static_cast<std::size_t>(facts_->stage)];
         EXPECT_EQ(counted.count(code) ? counted[code] : 0, expected) << "code " << code;
         counted.erase(code);
     }
     EXPECT_TRUE(counted.empty()) << "unexpected code " << counted.begin()->first;
-    EXPECT_EQ(kCounts.at(205)[static_cast<std::size_t>(spec_->stage)] / 2, spec_->stonePlateCount);
+    EXPECT_EQ(kCounts.at(205)[static_cast<std::size_t>(facts_->stage)] / 2,
+              facts_->stonePlateCount);
 }
 
 TEST_P(BuiltInMap, FramedInStoneWithOneEntryCell) {
     const int n = Side();
     std::map<std::pair<int, int>, int> exceptions;
-    for (const PlacedCode& e : spec_->borderExceptions) {
+    for (const PlacedCode& e : facts_->borderExceptions) {
         exceptions[{e.row, e.column}] = e.code;
     }
     exceptions[{0, n / 2 - 1}] = 403;
@@ -387,20 +388,20 @@ TEST_P(BuiltInMap, FramedInStoneWithOneEntryCell) {
             EXPECT_EQ(At(r, c), it == exceptions.end() ? 303 : it->second) << r << "," << c;
         }
     }
-    for (const PlacedCode& e : spec_->borderExceptions) {
+    for (const PlacedCode& e : facts_->borderExceptions) {
         EXPECT_EQ(At(e.row, e.column), e.code) << e.row << "," << e.column;
     }
 }
 
 TEST_P(BuiltInMap, PrintedRowsAreKeptExactly) {
-    if (spec_->stage == 0) {
+    if (facts_->stage == 0) {
         for (int r = 0; r < 10; ++r) {
             const std::vector<int> row = Codes(kMap0[r]);
             for (int c = 0; c < 10; ++c) {
                 EXPECT_EQ(At(r, c), row[static_cast<std::size_t>(c)]) << r << "," << c;
             }
         }
-    } else if (spec_->stage == 1) {
+    } else if (facts_->stage == 1) {
         for (const auto& [r, text] : kMap1Rows) {
             const std::vector<int> row = Codes(text);
             ASSERT_EQ(row.size(), 40u);
@@ -408,7 +409,7 @@ TEST_P(BuiltInMap, PrintedRowsAreKeptExactly) {
                 EXPECT_EQ(At(r, c), row[static_cast<std::size_t>(c)]) << r << "," << c;
             }
         }
-    } else if (spec_->stage == 4) {
+    } else if (facts_->stage == 4) {
         EXPECT_EQ(At(62, 84), 210) << "the one code past the gold box";
     }
 }
@@ -420,28 +421,28 @@ TEST_P(BuiltInMap, MultiCellUnitsAreCompleteBlocksAtTheirPlaces) {
     auto anchoredAt = [&](int r, int c, int code) {
         return At(r, c) == code && anchorOf[static_cast<std::size_t>(r * n + c)] == r * n + c;
     };
-    for (const Cell& p : spec_->plates) {
+    for (const Cell& p : facts_->plates) {
         EXPECT_TRUE(anchoredAt(p.row, p.column, 205)) << "plate " << p.row << "," << p.column;
     }
-    for (const Cell& p : spec_->papers) {
+    for (const Cell& p : facts_->papers) {
         EXPECT_EQ(At(p.row, p.column), 204) << "paper " << p.row << "," << p.column;
     }
-    for (const PlacedCode& b : spec_->bosses) {
+    for (const PlacedCode& b : facts_->bosses) {
         EXPECT_TRUE(anchoredAt(b.row, b.column, b.code)) << b.code;
     }
 }
 
 TEST_P(BuiltInMap, PlatesAndPapersCanBeReachedFromTheEntry) {
-    if (spec_->stage == 0) {
+    if (facts_->stage == 0) {
         GTEST_SKIP() << "the tutorial opens its way by its own steps";
     }
     const std::vector<char> seen = Reachable();
     const int n = Side();
-    for (const Cell& p : spec_->plates) {
+    for (const Cell& p : facts_->plates) {
         EXPECT_TRUE(seen[static_cast<std::size_t>(p.row * n + p.column)])
             << "plate " << p.row << "," << p.column;
     }
-    for (const Cell& p : spec_->papers) {
+    for (const Cell& p : facts_->papers) {
         EXPECT_TRUE(seen[static_cast<std::size_t>(p.row * n + p.column)])
             << "paper " << p.row << "," << p.column;
     }
@@ -467,11 +468,11 @@ TEST_P(BuiltInMap, PlatesAndPapersCanBeReachedFromTheEntry) {
 }
 
 TEST_P(BuiltInMap, BossVolleysLandOnOpenFloor) {
-    if (!spec_->hasVolleys) {
+    if (!facts_->hasVolleys) {
         GTEST_SKIP() << "no boss on the tutorial map";
     }
     // A volley cell (x, y) lies over map column x - 1 of row y.
-    const VolleyArea& v = spec_->volleys;
+    const VolleyArea& v = facts_->volleys;
     for (int y = v.yFrom; y <= v.yTo; ++y) {
         for (int x = v.xFrom; x <= v.xTo; ++x) {
             const int code = At(y, x - 1);
@@ -480,7 +481,7 @@ TEST_P(BuiltInMap, BossVolleysLandOnOpenFloor) {
         }
     }
     const int start = At(v.ballY, v.ballX - 1);
-    EXPECT_TRUE(start == 401 || start == spec_->bosses.front().code) << "ball start " << start;
+    EXPECT_TRUE(start == 401 || start == facts_->bosses.front().code) << "ball start " << start;
 }
 
 TEST_P(BuiltInMap, FireShootersHaveTheirTwoCellsInsideTheMap) {
@@ -508,11 +509,11 @@ TEST_P(BuiltInMap, FireShootersHaveTheirTwoCellsInsideTheMap) {
 }
 
 TEST_P(BuiltInMap, MonstersAreSpreadOverEveryBand) {
-    if (spec_->stage == 0) {
+    if (facts_->stage == 0) {
         GTEST_SKIP() << "one mummy on the tutorial map";
     }
     const int n = Side();
-    const int bands = static_cast<int>(spec_->difficultyLines.size());
+    const int bands = static_cast<int>(facts_->difficultyLines.size());
     std::vector<int> monsters(static_cast<std::size_t>(bands) + 1, 0);
     std::vector<int> rows(static_cast<std::size_t>(bands) + 1, 0);
     int total = 0;

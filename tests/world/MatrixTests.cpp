@@ -46,8 +46,8 @@ protected:
         Matrix::SetMapWidth(0);
         Matrix::SetMapHeight(0);
         runtime.CreateObject("balance").AddComponent<dw::BalanceManager>();
-        stages = &runtime.CreateObject("stages").AddComponent<dw::StageManager>(
-            dw::BuiltInMaps::Make());
+        stages =
+            &runtime.CreateObject("stages").AddComponent<dw::StageManager>(dw::BuiltInMaps::Make());
     }
     // Sets the grid up for a stage as the staged spawner does before it
     // places anything.
@@ -92,12 +92,12 @@ TEST_F(MatrixLayout, MultiCellUnitsSitAtTheCentreOfTheirFootprint) {
     const engine::Vec2 la = user.StagedUnitPosition(10, 5, dw::La());
     EXPECT_NEAR(la.x - anchor.x, 0.84f, 1e-4);
     EXPECT_NEAR(la.y - anchor.y, -1.68f, 1e-4);
-    const engine::Vec2 cobra = user.StagedUnitPosition(
-        10, 5, dw::UnitFootprintTable::Of(dw::GameTag::UnitType::Cobra));
+    const engine::Vec2 cobra =
+        user.StagedUnitPosition(10, 5, dw::UnitFootprintTable::Of(dw::GameTag::UnitType::Cobra));
     EXPECT_NEAR(cobra.x - anchor.x, 1.68f, 1e-4);
     EXPECT_NEAR(cobra.y - anchor.y, -0.84f, 1e-4);
-    const engine::Vec2 one = user.StagedUnitPosition(10, 5, dw::UnitFootprintTable::Of(
-                                                                dw::GameTag::UnitType::Soil));
+    const engine::Vec2 one =
+        user.StagedUnitPosition(10, 5, dw::UnitFootprintTable::Of(dw::GameTag::UnitType::Soil));
     EXPECT_EQ(one, anchor);
 }
 

@@ -1,7 +1,14 @@
 list(APPEND DW_TEST_SOURCES
+    world/BalanceManagerTests.cpp
     world/BuiltInMapsTests.cpp
     world/GameTagTests.cpp
+    world/MapSaverTests.cpp
+    world/MatrixTests.cpp
+    world/ObjectPoolingManagerTests.cpp
+    world/OutsideServicesTests.cpp
+    world/StageManagerTests.cpp
     world/UnitCodeParserTests.cpp
+    world/UnitObjectTests.cpp
 )
 
 # The shipped maps must be exactly what the map tool draws from its plans.

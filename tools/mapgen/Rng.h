@@ -6,7 +6,7 @@
 
 namespace dw::mapgen {
 
-// A small random source with fully specified output (splitmix64 and integer
+// A small random source whose output is fully determined (splitmix64 and integer
 // arithmetic only), so the same plan draws the same map on every compiler
 // and standard library.
 class Rng {

@@ -1,0 +1,6 @@
+list(APPEND DW_TEST_SOURCES
+    progression/AcquireEffectManagerTests.cpp
+    progression/GoldBoxKeyEffectTests.cpp
+    progression/InventoryTests.cpp
+    progression/RelicStatTests.cpp
+)
