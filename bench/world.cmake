@@ -1,4 +1,6 @@
 list(APPEND DW_BENCH_SOURCES
     MapDecodeBench.cpp
     MapSaveBench.cpp
+    PathfindingBench.cpp
 )
+list(APPEND DW_BENCH_SOURCES StagedGameBench.cpp)

@@ -1,6 +1,9 @@
 #include "content/GameSetup.h"
 
+#include "content/HeroSetup.h"
 #include "content/ShellSetup.h"
+#include "content/WorldDriverSections.h"
+#include "content/WorldSetup.h"
 
 #include "engine/EventSystem.h"
 #include "engine/Runtime.h"
@@ -13,10 +16,17 @@ void InstallGame(engine::Runtime& runtime, bool headless) {
     runtime.SetLayerNames(
         {"Default", "UnderUI", "UnderUI2", "UI", "OnUI", "TutorialPanel", "OnTutorialPanel"});
     InstallShell(runtime);
+    InstallWorld(runtime);
+    InstallHero(runtime);
 }
 
 void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& driver) {
     engine::EventSystem::Of(runtime).AddScriptCommands(driver);
+    AddGridSection(driver);
+    AddHeroSection(driver);
+    AddWalletSection(driver);
+    AddStageSection(driver);
+    AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: `language` lines at the top
     // of a script are applied before that (see ApplyScriptPrelude); a later
     // one would silently do nothing, so it is refused.

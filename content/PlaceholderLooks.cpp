@@ -92,6 +92,8 @@ constexpr Row kLooks[] = {
     {"Slash", Shape::Triangle, 0xFFFFFF, "", 1, 0.3f},
     {"HeadShot", Shape::Diamond, 0xFF0000, "HS"},
     {"HitFlash", Shape::Rect, 0xFF0000, ""},
+    // The bag the pick-ups fly into
+    {"Bag", Shape::RoundedRect, 0x8B5A2B, "Bag"},
     // Lobby art
     {"Pyramid", Shape::Triangle, 0xE1C16E, "Pyr", 6, 4},
     {"Cloud", Shape::RoundedRect, 0xF8F8FF, "", 3, 1.2f},

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -27,6 +28,15 @@ public:
     void Invoke() const;
 
     std::size_t bindingCount() const { return bindings_.size(); }
+    // Whether a scene binding calls this "Class::Method".
+    bool HasBinding(std::string_view qualifiedMethod) const {
+        for (const auto& b : bindings_) {
+            if (b.method == qualifiedMethod) {
+                return true;
+            }
+        }
+        return false;
+    }
     std::size_t listenerCount() const { return listeners_.size(); }
 
 private:

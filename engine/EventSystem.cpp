@@ -1,9 +1,12 @@
 #include "engine/EventSystem.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <string>
 
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/Runtime.h"
@@ -203,50 +206,118 @@ void EventSystem::Route(const InputEvent& e) {
 }
 
 void EventSystem::AddScriptCommands(ScriptDriver& driver) {
+    // Positions are pixels of the logical screen; `pointer up` releases
+    // where the pointer is.
     driver.AddCommand("pointer",
                       [this](const std::vector<std::string>& a) -> std::optional<std::string> {
-                          if (a.size() != 3) {
-                              return "pointer takes down|move|up X Y";
+                          if (a.size() == 1 && a[0] == "up") {
+                              PointerUp(input_.pointerPosition());
+                              return std::nullopt;
                           }
-                          const auto x = Number(a[1]);
-                          const auto y = Number(a[2]);
-                          if (!x || !y) {
-                              return "pointer position must be two numbers";
+                          if (a.size() == 3 && a[0] == "up" && Number(a[1]) && Number(a[2])) {
+                              PointerUp({*Number(a[1]), *Number(a[2])});
+                              return std::nullopt;
+                          }
+                          const auto x = a.size() == 3 ? Number(a[1]) : std::nullopt;
+                          const auto y = a.size() == 3 ? Number(a[2]) : std::nullopt;
+                          if (!x || !y || (a[0] != "down" && a[0] != "move")) {
+                              return "pointer takes down X Y, move X Y or up";
                           }
                           if (a[0] == "down") {
                               PointerDown({*x, *y});
-                          } else if (a[0] == "move") {
-                              PointerMove({*x, *y});
-                          } else if (a[0] == "up") {
-                              PointerUp({*x, *y});
                           } else {
-                              return "pointer takes down, move or up, not " + a[0];
+                              PointerMove({*x, *y});
                           }
                           return std::nullopt;
                       });
-    driver.AddCommand("tap",
-                      [this](const std::vector<std::string>& a) -> std::optional<std::string> {
-                          const auto x = a.size() == 2 ? Number(a[0]) : std::nullopt;
-                          const auto y = a.size() == 2 ? Number(a[1]) : std::nullopt;
-                          if (!x || !y) {
-                              return "tap takes X Y";
-                          }
-                          PointerDown({*x, *y});
-                          PointerUp({*x, *y});
-                          return std::nullopt;
-                      });
+    // A press and a release a frame apart on the first active object of that
+    // name, or on the first active, interactable button bound to it.
+    driver.AddCommand(
+        "tap", [this](const std::vector<std::string>& a) -> std::optional<std::string> {
+            std::optional<Vec2> point;
+            if (a.size() == 2 && Number(a[0]) && Number(a[1])) {
+                point = Vec2{*Number(a[0]), *Number(a[1])};
+            } else if (a.size() != 1) {
+                return "tap takes an object name, Class::Method, or X Y";
+            }
+            GameObject* target = point ? nullptr : runtime_.Find(a[0]);
+            if (!target) {
+                for (Button* b :
+                     point ? std::vector<Button*>{} : runtime_.FindObjectsOfType<Button>()) {
+                    if (b->isActiveAndEnabled() && b->interactable() &&
+                        b->onClick.HasBinding(a[0])) {
+                        target = &b->gameObject();
+                        break;
+                    }
+                }
+            }
+            if (!point && !target) {
+                return "nothing active to tap named " + a[0];
+            }
+            if (!point) {
+                point = Graphics::Of(runtime_).ScreenPointOf(*target);
+            }
+            if (!point) {
+                return a[0] + " is not on the screen";
+            }
+            PointerDown(*point);
+            runtime_.Tick(ScriptDriver::kFrameSeconds);
+            PointerUp(*point);
+            runtime_.Tick(ScriptDriver::kFrameSeconds);
+            return std::nullopt;
+        });
     driver.AddCommand("key",
                       [this](const std::vector<std::string>& a) -> std::optional<std::string> {
-                          if (a.size() != 2 || (a[0] != "down" && a[0] != "up")) {
-                              return "key takes down|up NAME";
+                          // Also accepted: key down|up NAME.
+                          const bool stateFirst = a.size() == 2 && (a[0] == "down" || a[0] == "up");
+                          const std::string& state = stateFirst ? a[0] : a.size() == 2 ? a[1] : "";
+                          const std::string& name = stateFirst ? a[1] : a.size() == 2 ? a[0] : "";
+                          if (state != "down" && state != "up") {
+                              return "key takes NAME down|up";
                           }
-                          if (a[0] == "down") {
-                              KeyDown(a[1]);
+                          if (state == "down") {
+                              KeyDown(name);
                           } else {
-                              KeyUp(a[1]);
+                              KeyUp(name);
                           }
                           return std::nullopt;
                       });
+    // The on-screen joystick, held through the arrow keys, which drive the
+    // same path as a drag.
+    driver.AddCommand(
+        "stick", [this](const std::vector<std::string>& a) -> std::optional<std::string> {
+            static const std::pair<std::string_view, std::vector<std::string>> kDirections[] = {
+                {"Left", {"Left"}},
+                {"Right", {"Right"}},
+                {"Up", {"Up"}},
+                {"Down", {"Down"}},
+                {"LeftDown", {"Left", "Down"}},
+                {"RightDown", {"Right", "Down"}},
+                {"LeftUp", {"Left", "Up"}},
+                {"RightUp", {"Right", "Up"}},
+            };
+            const auto seconds = a.size() == 2 ? Number(a[1]) : std::nullopt;
+            const std::vector<std::string>* keys = nullptr;
+            for (const auto& [name, k] : kDirections) {
+                if (!a.empty() && a[0] == name) {
+                    keys = &k;
+                }
+            }
+            if (!keys || !seconds || *seconds < 0) {
+                return "stick takes a direction (Left, RightDown, ...) and seconds";
+            }
+            for (const auto& k : *keys) {
+                KeyDown(k);
+            }
+            runtime_.RunFrames(
+                std::max(1, static_cast<int>(std::lround(*seconds / ScriptDriver::kFrameSeconds))),
+                ScriptDriver::kFrameSeconds);
+            for (const auto& k : *keys) {
+                KeyUp(k);
+            }
+            runtime_.Tick(ScriptDriver::kFrameSeconds);
+            return std::nullopt;
+        });
 }
 
 }  // namespace engine

@@ -329,4 +329,52 @@ std::optional<Graphics::Hit> Graphics::Raycast(Vec2 point) {
     return std::nullopt;
 }
 
+std::optional<Vec2> Graphics::ScreenPointOf(GameObject& object) {
+    PrepareFrame();
+    const auto isTarget = [&object](GameObject& g) {
+        for (GameObject* o = &g; o;
+             o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr) {
+            if (o == &object) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::optional<Vec2> found;
+    auto visit = [&](Canvas& canvas, const RenderView& view) {
+        canvas.VisitGraphics(view, [&](Graphic& g, const RenderView& v) {
+            if (!found && isTarget(g.gameObject())) {
+                found = g.ScreenQuad(v).center;
+            }
+        });
+    };
+    std::vector<Unit> units;
+    CollectOverlayUnits(units);
+    RenderView overlay;
+    overlay.clip = ScreenRect(*this);
+    for (const Unit& u : units) {
+        if (!found) {
+            visit(*u.canvas, overlay);
+        }
+    }
+    for (Camera* cam : CamerasByDepth()) {
+        units.clear();
+        CollectCameraUnits(*cam, units);
+        const RenderView view = cam->View();
+        for (const Unit& u : units) {
+            if (!found && u.canvas) {
+                visit(*u.canvas, view);
+            }
+        }
+    }
+    if (found) {
+        return found;
+    }
+    if (Camera* cam = mainCamera()) {
+        const Vec3 s = cam->WorldToScreenPoint(object.transform().position());
+        return Vec2{s.x, s.y};
+    }
+    return std::nullopt;
+}
+
 }  // namespace engine

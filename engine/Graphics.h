@@ -72,6 +72,10 @@ public:
     // come first, then cameras from the highest depth, each by sorting
     // layer and order from the top.
     std::optional<Hit> Raycast(Vec2 screenPoint);
+    // Where the object shows on the screen: the centre of its UI graphic (or
+    // of the first one below it), else of its world position through the
+    // main camera. Used to aim scripted taps.
+    std::optional<Vec2> ScreenPointOf(GameObject& object);
 
     // The sorting-layer index of a name (the runtime's layer names). An
     // unknown name is logged once and gives 0.

@@ -8,7 +8,8 @@
 namespace engine {
 
 // Where an object ends up in the world: position, rotation about z and
-// scale, composed down its parent chain the way Transform composes points.
+// scale, composed down its parent chain the way Transform composes points;
+// turns about x and y show as a narrower (card flip) picture.
 // Drawing asks for it once per renderer per frame, skipping the trigonometry
 // of unrotated parents.
 struct WorldPose {
@@ -18,13 +19,21 @@ struct WorldPose {
 
     static WorldPose Of(const Transform& t) {
         const Vec3 lp = t.localPosition();
-        const Vec3 ls = t.localScale();
-        const float lr = t.localEulerAngles().z;
+        const Vec3 euler = t.localEulerAngles();
+        Vec2 ls{t.localScale().x, t.localScale().y};
+        // A turn about y narrows the width, about x the height; past a
+        // quarter turn the back shows, mirrored.
+        if (euler.y != 0) {
+            ls.x *= std::cos(euler.y * kDeg2Rad);
+        }
+        if (euler.x != 0) {
+            ls.y *= std::cos(euler.x * kDeg2Rad);
+        }
         if (!t.parent()) {
-            return {lp, lr, {ls.x, ls.y}};
+            return {lp, euler.z, ls};
         }
         const WorldPose p = Of(*t.parent());
-        return {p.Apply(lp), p.rotation + lr, {p.scale.x * ls.x, p.scale.y * ls.y}};
+        return {p.Apply(lp), p.rotation + euler.z, {p.scale.x * ls.x, p.scale.y * ls.y}};
     }
 
     // A point of this pose's local space in the world.

@@ -1,8 +1,10 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
+#include "content/scenes/WalletParts.h"
 #include "content/scenes/WorldManagers.h"
 #include "engine/Animator.h"
 #include "engine/Canvas.h"
@@ -99,12 +101,14 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
 
 void BuildLobbyScene(engine::Runtime& rt) {
     AddWorldManagers(rt);
+    scenes::AddWallet(rt);
     auto& camera = scenes::AddMainCamera(rt, {0, 4}, 11);
     auto& aspect = camera.gameObject().AddComponent<AspectUtility>();
     aspect.cam = camera.RefTo(&camera);
     AddScenery(rt);
     AddSounds(rt);
     AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
+    scenes::AddLobbyStagePanel(rt);
 }
 
 }  // namespace dw

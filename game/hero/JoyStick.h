@@ -18,8 +18,8 @@ public:
     inline static engine::Ref<JoyStick> instance;
 
     // 8-bit (100, 100, 100, 255): the tint of a lit arrow; unlit is white.
-    static constexpr engine::Color activeColor{100.0f / 255.0f, 100.0f / 255.0f,
-                                               100.0f / 255.0f, 1};
+    static constexpr engine::Color activeColor{100.0f / 255.0f, 100.0f / 255.0f, 100.0f / 255.0f,
+                                               1};
 
     // Scene data.
     engine::Ref<engine::GameObject> joyStick;

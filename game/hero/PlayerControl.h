@@ -66,9 +66,10 @@ public:
     void Update() override;
 
 private:
-    // The pointer in screen pixels: the real one, or the keyboard's.
-    engine::Vec2 PointerScreen() const;
-    std::optional<engine::Vec2> PointerWorld() const;
+    // The pointer in screen pixels: the real one, or the keyboard's (which
+    // presses at its rest point and drags from there).
+    engine::Vec2 PointerScreen(bool pressing) const;
+    std::optional<engine::Vec2> PointerWorld(bool pressing) const;
     void Step(GameTag::Direction dir);
     void StartLock();
     bool IsDeadAnimRunning() const;

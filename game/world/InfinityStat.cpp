@@ -16,14 +16,11 @@ namespace dw {
 
 InfinityStat::Table& InfinityStat::skills() {
     static Table table = [] {
-        return Table{std::make_unique<InfinityPassiveSkill1>(),
-                     std::make_unique<InfinityPassiveSkill2>(),
-                     std::make_unique<InfinityPassiveSkill3>(),
-                     std::make_unique<InfinityPassiveSkill4>(),
-                     std::make_unique<InfinityPassiveSkill5>(),
-                     std::make_unique<InfinityPassiveSkill6>(),
-                     std::make_unique<InfinityPassiveSkill7>(),
-                     std::make_unique<InfinityPassiveSkill8>()};
+        return Table{
+            std::make_unique<InfinityPassiveSkill1>(), std::make_unique<InfinityPassiveSkill2>(),
+            std::make_unique<InfinityPassiveSkill3>(), std::make_unique<InfinityPassiveSkill4>(),
+            std::make_unique<InfinityPassiveSkill5>(), std::make_unique<InfinityPassiveSkill6>(),
+            std::make_unique<InfinityPassiveSkill7>(), std::make_unique<InfinityPassiveSkill8>()};
     }();
     return table;
 }

@@ -24,8 +24,7 @@ public:
     void Die() override;
     void Init() override {}
     void InitOnce() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit,
-                         bool isInstantKill) override;
+    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
     // The payout of the vein's own jewel kind.
     virtual void DieInChild() = 0;
 

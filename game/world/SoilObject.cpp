@@ -66,7 +66,7 @@ void SoilObject::InitOnce() {
     counterDamage = balance->deaultActionHpPenalty *
                     std::pow(balance->actionHpPenaltyWeights, static_cast<float>(difficulty - 1));
 
-    const int level = PlayerStat::redPotionLv;
+    const int level = PlayerStat::redPotionLv();
     redPotionHp = balance->defaultredPotionHp +
                   balance->redPotionRisingValue * static_cast<float>(level) *
                       std::pow(balance->redPotionWeight, static_cast<float>(level / 10));
@@ -104,8 +104,8 @@ void SoilObject::SetType() {
     type = static_cast<Type>(picked);
 
     // A potion the hero has not bought yet does not appear.
-    if ((type == Type::WithBluePotion && PlayerStat::matchlessLv == 0) ||
-        (type == Type::WithRedPotion && PlayerStat::redPotionLv == 0)) {
+    if ((type == Type::WithBluePotion && PlayerStat::matchlessLv() == 0) ||
+        (type == Type::WithRedPotion && PlayerStat::redPotionLv() == 0)) {
         type = Type::WithNone;
         return;
     }

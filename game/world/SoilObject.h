@@ -59,8 +59,7 @@ public:
     void Init() override {}
     void InitOnce() override;
     // The dig cost, and the number over the soil.
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit,
-                         bool isInstantKill) override;
+    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
 
 private:
     void PayReward();

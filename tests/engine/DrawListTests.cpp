@@ -162,6 +162,16 @@ TEST(DrawList, SpriteSitsWhereTheCameraShowsItMirroredByNegativeScale) {
     sr.flipX = true;
     s.graphics.BuildDrawList(list);
     EXPECT_NEAR(ItemOf(list, "hero")->size.x, ppu, 1e-3);
+
+    // A card flip about the vertical axis narrows it, then shows it mirrored.
+    sr.flipX = false;
+    sr.transform().SetLocalScale({1, 1, 1});
+    sr.transform().SetLocalEulerAngles({0, 60, 0});
+    s.graphics.BuildDrawList(list);
+    EXPECT_NEAR(ItemOf(list, "hero")->size.x, ppu * 0.5f, 1e-3);
+    sr.transform().SetLocalEulerAngles({0, 180, 0});
+    s.graphics.BuildDrawList(list);
+    EXPECT_NEAR(ItemOf(list, "hero")->size.x, -ppu, 1e-3);
 }
 
 TEST(DrawList, TiledSpritesDrawTheirSetSize) {

@@ -1,5 +1,6 @@
 list(APPEND DW_TEST_SOURCES
     engine/BindingsTests.cpp
+    engine/DriverInputTests.cpp
     engine/LifecycleTests.cpp
     engine/ScriptDriverTests.cpp
     engine/PlayerPrefsTests.cpp

@@ -25,14 +25,14 @@ class Wallet : public testing::Test {
 protected:
     Wallet() {
         // The totals are the app's; each test is a fresh app run.
+        Inventory::totalMoney = {};
+        Inventory::totalJewerly = {};
         Inventory::totalGoldKey = 0;
         RelicStat::ResetForNewRun();
     }
 
-    Inventory& NewWallet() {
-        return runtime.CreateObject("Inventory").AddComponent<Inventory>();
-    }
-    std::optional<engine::PrefValue> Stored(std::string_view key) const {
+    Inventory& NewWallet() { return runtime.CreateObject("Inventory").AddComponent<Inventory>(); }
+    std::optional<engine::PrefValue> Stored(std::string_view key) {
         return runtime.prefs().Get(key);
     }
 
@@ -130,7 +130,8 @@ const Credit kCredits[] = {
      [] { return Inventory::totalJewerly[4]; },
      [](const Inventory& w) { return w.currentJewerly[4]; }, "TotalOpal"},
     // Keys have no take; the row reads the total there so the same checks hold.
-    {"GoldKey", [](Inventory& w, int v) { w.PlusGoldKey(v); }, [] { return Inventory::totalGoldKey; },
+    {"GoldKey", [](Inventory& w, int v) { w.PlusGoldKey(v); },
+     [] { return Inventory::totalGoldKey; },
      [](const Inventory&) { return Inventory::totalGoldKey; }, "GoldKeyCount"},
 };
 
@@ -210,7 +211,9 @@ TEST_F(Wallet, AHugeRelicBonusStopsAtTheLimit) {
     wallet.PlusGoldWithRelic(kMax);
     EXPECT_EQ(Inventory::totalMoney[kGold], kMax);
     wallet.PlusGoldWithRelic(kMin);
+    wallet.PlusGoldWithRelic(kMin);
     EXPECT_EQ(wallet.currentMoney[kGold], kMin);
+    EXPECT_EQ(Inventory::totalMoney[kGold], kMin);
 }
 
 TEST_F(Wallet, EachSceneRereadsTheTotalsAndStartsAFreshTake) {

@@ -26,10 +26,8 @@ class Relics : public testing::Test {
 protected:
     Relics() { RelicStat::ResetForNewRun(); }
 
-    RelicStat& NewHolder() {
-        return runtime.CreateObject("RelicStat").AddComponent<RelicStat>();
-    }
-    std::optional<engine::PrefValue> Stored(std::string_view key) const {
+    RelicStat& NewHolder() { return runtime.CreateObject("RelicStat").AddComponent<RelicStat>(); }
+    std::optional<engine::PrefValue> Stored(std::string_view key) {
         return runtime.prefs().Get(key);
     }
 
@@ -137,15 +135,12 @@ TEST_P(EachRelicCap, LevelsRiseToTheCapAndThenAreRefused) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Relics, EachRelicCap,
-                         testing::Values(Cap{Type::MaxHpRising, -1}, Cap{Type::PowerUp, -1},
-                                         Cap{Type::WaterSpring, -1}, Cap{Type::GoldEarning, 20},
-                                         Cap{Type::Evasion, -1}, Cap{Type::Critical, 10},
-                                         Cap{Type::TimeReward, -1}, Cap{Type::HealPet, 20},
-                                         Cap{Type::LargeSight, 3}),
-                         [](const auto& info) {
-                             return std::string(GameTag::Name(info.param.type));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Relics, EachRelicCap,
+    testing::Values(Cap{Type::MaxHpRising, -1}, Cap{Type::PowerUp, -1}, Cap{Type::WaterSpring, -1},
+                    Cap{Type::GoldEarning, 20}, Cap{Type::Evasion, -1}, Cap{Type::Critical, 10},
+                    Cap{Type::TimeReward, -1}, Cap{Type::HealPet, 20}, Cap{Type::LargeSight, 3}),
+    [](const auto& info) { return std::string(GameTag::Name(info.param.type)); });
 
 TEST_F(Relics, AnIndexOutsideTheTableIsRefused) {
     RelicStat& holder = NewHolder();

@@ -3,4 +3,5 @@ list(APPEND DW_TEST_SOURCES
     progression/GoldBoxKeyEffectTests.cpp
     progression/InventoryTests.cpp
     progression/RelicStatTests.cpp
+    progression/WalletScenesTests.cpp
 )

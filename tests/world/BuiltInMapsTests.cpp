@@ -3,14 +3,18 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/BossVolleyTables.h"
 #include "content/maps/BuiltInMaps.h"
 
 namespace {
@@ -26,12 +30,6 @@ struct PlacedCode {
     int code;
 };
 
-// Rectangle of volley cells in volley coordinates (x = column + 1, y = row).
-struct VolleyArea {
-    int xFrom, xTo, yFrom, yTo;
-    int ballX, ballY;
-};
-
 struct MapFacts {
     int stage;
     const char* name;
@@ -45,8 +43,6 @@ struct MapFacts {
     std::vector<Cell> papers;
     std::vector<PlacedCode> bosses;  // the boss and the 3 x 2 middle bosses
     std::vector<PlacedCode> borderExceptions;
-    bool hasVolleys;
-    VolleyArea volleys;
 };
 
 // Cells per design code, Map0 to Map5.
@@ -107,9 +103,7 @@ const std::vector<MapFacts>& AllFacts() {
          {{2, 2}},
          {},
          // The tutorial's right-hand columns stand in its frame.
-         {{1, 9, 302}, {2, 9, 302}},
-         false,
-         {}},
+         {{1, 9, 302}, {2, 9, 302}}},
         {1,
          "Map1",
          40,
@@ -121,9 +115,7 @@ const std::vector<MapFacts>& AllFacts() {
          {{19, 33}, {38, 1}},
          {{4, 37}, {5, 19}, {19, 3}, {38, 32}},
          {{37, 6, 110}},
-         {{14, 39, 307}, {23, 39, 307}, {39, 34, 305}},
-         true,
-         {8, 11, 37, 38, 7, 36}},
+         {{14, 39, 307}, {23, 39, 307}, {39, 34, 305}}},
         {2,
          "Map2",
          70,
@@ -135,9 +127,7 @@ const std::vector<MapFacts>& AllFacts() {
          {{34, 57}, {68, 18}},
          {{3, 62}, {13, 34}, {20, 23}, {45, 55}},
          {{67, 15, 111}, {32, 56, 108}},
-         {{0, 33, 302}, {1, 33, 302}, {0, 35, 302}, {1, 35, 302}},
-         true,
-         {12, 15, 67, 68, 16, 67}},
+         {{0, 33, 302}, {1, 33, 302}, {0, 35, 302}, {1, 35, 302}}},
         {3,
          "Map3",
          100,
@@ -149,9 +139,7 @@ const std::vector<MapFacts>& AllFacts() {
          {{42, 45}, {67, 96}, {98, 97}},
          {{4, 49}, {19, 15}, {45, 76}, {82, 35}},
          {{97, 92, 112}, {55, 96, 102}, {77, 34, 109}},
-         {{0, 48, 302}, {1, 48, 302}, {0, 50, 302}, {1, 50, 302}, {15, 99, 307}, {99, 77, 305}},
-         true,
-         {89, 92, 97, 98, 93, 96}},
+         {{0, 48, 302}, {1, 48, 302}, {0, 50, 302}, {1, 50, 302}, {15, 99, 307}, {99, 77, 305}}},
         {4,
          "Map4",
          100,
@@ -163,9 +151,7 @@ const std::vector<MapFacts>& AllFacts() {
          {{43, 12}, {51, 77}, {93, 1}},
          {{3, 89}, {24, 8}, {63, 19}, {69, 67}},
          {{92, 3, 113}, {48, 76, 108}},
-         {{0, 91, 310}, {0, 92, 310}, {0, 93, 310}, {0, 94, 310}, {30, 0, 312}, {97, 0, 312}},
-         true,
-         {5, 8, 92, 93, 5, 91}},
+         {{0, 91, 310}, {0, 92, 310}, {0, 93, 310}, {0, 94, 310}, {30, 0, 312}, {97, 0, 312}}},
         {5,
          "Map5",
          100,
@@ -177,9 +163,7 @@ const std::vector<MapFacts>& AllFacts() {
          {{24, 25}, {44, 56}, {62, 1}, {98, 85}},
          {{8, 98}, {23, 34}, {33, 80}, {98, 18}},
          {{93, 95, 114}, {41, 55, 102}, {67, 94, 108}},
-         {{58, 0, 312}, {59, 0, 312}, {99, 82, 309}},
-         true,
-         {92, 95, 93, 95, 96, 93}},
+         {{58, 0, 312}, {59, 0, 312}, {99, 82, 309}}},
     };
     return facts;
 }
@@ -468,20 +452,57 @@ TEST_P(BuiltInMap, PlatesAndPapersCanBeReachedFromTheEntry) {
 }
 
 TEST_P(BuiltInMap, BossVolleysLandOnOpenFloor) {
-    if (!facts_->hasVolleys) {
+    const std::optional<dw::StageBossSubAttackData> volleys =
+        dw::BossVolleyTables::ForStage(facts_->stage);
+    if (!volleys) {
         GTEST_SKIP() << "no boss on the tutorial map";
     }
-    // A volley cell (x, y) lies over map column x - 1 of row y.
-    const VolleyArea& v = facts_->volleys;
-    for (int y = v.yFrom; y <= v.yTo; ++y) {
-        for (int x = v.xFrom; x <= v.xTo; ++x) {
-            const int code = At(y, x - 1);
-            EXPECT_TRUE(code == 401 || IsWalker(code))
-                << "volley cell " << x << "," << y << " holds " << code;
+    ASSERT_FALSE(facts_->bosses.empty());
+    const int boss = facts_->bosses.front().code;
+    // Open: floor, soil to dig, or a walking monster that leaves floor
+    // behind when it steps away. Stone, columns, traps, shooters, ore,
+    // boxes and the stationary monsters are not.
+    auto open = [](int code) {
+        return code == 301 || (code >= 401 && code <= 403) || IsWalker(code);
+    };
+    // Chebyshev distance from the nearest cell of the boss's footprint.
+    auto fromBoss = [&](int row, int column) {
+        int nearest = Side();
+        for (int r = 0; r < Side(); ++r) {
+            for (int c = 0; c < Side(); ++c) {
+                if (At(r, c) == boss) {
+                    nearest = std::min(nearest, std::max(std::abs(r - row), std::abs(c - column)));
+                }
+            }
         }
+        return nearest;
+    };
+    // A volley cell (x, y) lies over map column x - 1 of row y.
+    auto check = [&](const char* kind, std::size_t list,
+                     const std::vector<std::vector<dw::Position>>& lists) {
+        for (const dw::Position& p : lists[list]) {
+            const int column = p.xIdx - 1;
+            ASSERT_TRUE(map_->data.Contains(p.yIdx, column))
+                << kind << " " << list << " cell " << p.xIdx << "," << p.yIdx;
+            EXPECT_TRUE(open(At(p.yIdx, column)))
+                << kind << " " << list << " cell " << p.xIdx << "," << p.yIdx << " holds "
+                << At(p.yIdx, column);
+            EXPECT_LE(fromBoss(p.yIdx, column), 4) << kind << " " << list << " cell " << p.xIdx
+                                                   << "," << p.yIdx << " is outside the arena";
+        }
+    };
+    for (std::size_t i = 0; i < volleys->ballPatternEndData.size(); ++i) {
+        check("ball", i, volleys->ballPatternEndData);
     }
-    const int start = At(v.ballY, v.ballX - 1);
-    EXPECT_TRUE(start == 401 || start == facts_->bosses.front().code) << "ball start " << start;
+    for (std::size_t i = 0; i < volleys->meteorPatternEndData.size(); ++i) {
+        check("meteor", i, volleys->meteorPatternEndData);
+    }
+    // The balls are thrown from the boss or from the floor beside it.
+    const dw::Position start = volleys->ballPatternStartData;
+    ASSERT_TRUE(map_->data.Contains(start.yIdx, start.xIdx - 1));
+    const int startCode = At(start.yIdx, start.xIdx - 1);
+    EXPECT_TRUE(startCode == 401 || startCode == boss) << "ball start holds " << startCode;
+    EXPECT_LE(fromBoss(start.yIdx, start.xIdx - 1), 1);
 }
 
 TEST_P(BuiltInMap, FireShootersHaveTheirTwoCellsInsideTheMap) {

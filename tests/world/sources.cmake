@@ -2,10 +2,12 @@ list(APPEND DW_TEST_SOURCES
     world/BalanceManagerTests.cpp
     world/BuiltInMapsTests.cpp
     world/GameTagTests.cpp
+    world/InfinityChunksTests.cpp
     world/MapSaverTests.cpp
     world/MatrixTests.cpp
     world/ObjectPoolingManagerTests.cpp
     world/OutsideServicesTests.cpp
+    world/PathfindingTests.cpp
     world/StageManagerTests.cpp
     world/UnitCodeParserTests.cpp
     world/UnitObjectTests.cpp
@@ -14,3 +16,9 @@ list(APPEND DW_TEST_SOURCES
 # The shipped maps must be exactly what the map tool draws from its plans.
 add_test(NAME world.MapToolReproducesShippedMaps
          COMMAND dw_mapgen --check ${CMAKE_SOURCE_DIR}/content/maps)
+list(APPEND DW_TEST_SOURCES
+    world/GroundTests.cpp
+    world/InfinitySkillTests.cpp
+    world/MatrixSpawnerTests.cpp
+    world/StageSelectionTests.cpp
+)

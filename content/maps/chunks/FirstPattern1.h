@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/world/InfinityPattern.h"
+
+namespace dw {
+
+// First chunk of a run: the hero's start cell between stone walls, over eight
+// rows of mummies.
+class FirstPattern1 final : public InfinityPattern {
+public:
+    FirstPattern1() {
+        // clang-format off
+        static constexpr Row kRows[] = {
+            {303, 303, 303, 303, 402, 303, 303, 303, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+            {303, 101, 101, 101, 101, 101, 101, 101, 303},
+        };
+        // clang-format on
+        SetData(kRows);
+    }
+};
+
+}  // namespace dw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/world/InfinityPattern.h"
+
+namespace dw {
+
+// Potion chunk: a row of mummies with soil in column 7.
+class PotionPattern8 final : public InfinityPattern {
+public:
+    PotionPattern8() {
+        // clang-format off
+        static constexpr Row kRows[] = {
+            {303, 101, 101, 101, 101, 101, 101, 301, 303},
+        };
+        // clang-format on
+        SetData(kRows);
+    }
+};
+
+}  // namespace dw

@@ -1,0 +1,263 @@
+#include "content/scenes/GameSceneWorld.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "content/scenes/SceneParts.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Graphics.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/SpriteLooks.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "game/world/AmethystOreObject.h"
+#include "game/world/ColumnObject.h"
+#include "game/world/EmeraldOreObject.h"
+#include "game/world/InertUnitObject.h"
+#include "game/world/InfinityPedometer.h"
+#include "game/world/InfinityStat.h"
+#include "game/world/MapData.h"
+#include "game/world/MapNameEffect.h"
+#include "game/world/MapSaver.h"
+#include "game/world/Matrix.h"
+#include "game/world/MatrixSpawner.h"
+#include "game/world/ObjectPoolingManager.h"
+#include "game/world/OpalOreObject.h"
+#include "game/world/RubyOreObject.h"
+#include "game/world/SapphireOreObject.h"
+#include "game/world/SoilObject.h"
+#include "game/world/StageManager.h"
+#include "game/world/StoneObject.h"
+#include "game/world/UnitCodeParser.h"
+#include "game/world/UnitFootprintTable.h"
+
+namespace dw::scenes {
+namespace {
+
+using Kind = GameTag::UnitType;
+
+enum class Behaviour { Inert, Soil, Column, Stone, Ore };
+
+struct UnitRow {
+    Kind kind;
+    GameTag::InGameObjectType tag;
+    const char* sprite;
+    Behaviour behaviour;
+    // Share of the footprint the placeholder look covers.
+    float fill;
+    // Degrees; the shooters' triangles point the way they shoot.
+    float rotation;
+};
+
+using Tag = GameTag::InGameObjectType;
+
+// What the hero sees of each kind, and how he treats it: monsters are
+// fought, pick-ups and boxes dug open, blocks, the trap and the shooters
+// dug at in vain; taken papers and plates are walked over.
+constexpr UnitRow kUnits[] = {
+    {Kind::Mummy, Tag::Monster, "Mummy", Behaviour::Inert, 0.85f, 0},
+    {Kind::Cobra, Tag::Monster, "Cobra", Behaviour::Inert, 0.9f, 0},
+    {Kind::Skeleton, Tag::Monster, "Skeleton", Behaviour::Inert, 0.85f, 0},
+    {Kind::Zombie, Tag::Monster, "Zombie", Behaviour::Inert, 0.85f, 0},
+    {Kind::Skull, Tag::Monster, "Skull", Behaviour::Inert, 0.8f, 0},
+    {Kind::Mimic, Tag::Monster, "Mimic", Behaviour::Inert, 0.8f, 0},
+    {Kind::Coffin, Tag::Monster, "Coffin", Behaviour::Inert, 0.9f, 0},
+    {Kind::Scorpion, Tag::Monster, "Scorpion", Behaviour::Inert, 0.9f, 0},
+    {Kind::Golem, Tag::Monster, "Golem", Behaviour::Inert, 0.9f, 0},
+    {Kind::Anubis, Tag::Monster, "Anubis", Behaviour::Inert, 0.9f, 0},
+    {Kind::Osiris, Tag::Monster, "Osiris", Behaviour::Inert, 0.9f, 0},
+    {Kind::Set, Tag::Monster, "Set", Behaviour::Inert, 0.9f, 0},
+    {Kind::Sekhmet, Tag::Monster, "Sekhmet", Behaviour::Inert, 0.9f, 0},
+    {Kind::La, Tag::Monster, "La", Behaviour::Inert, 0.92f, 0},
+    {Kind::RewardBox, Tag::Item, "RewardBox", Behaviour::Inert, 0.75f, 0},
+    {Kind::Box, Tag::Item, "Box", Behaviour::Inert, 0.75f, 0},
+    {Kind::Water, Tag::Item, "Water", Behaviour::Inert, 0.8f, 0},
+    {Kind::MapPaper, Tag::Item, "MapPaper", Behaviour::Inert, 0.7f, 0},
+    {Kind::StonePlate, Tag::Item, "StonePlate", Behaviour::Inert, 0.85f, 0},
+    {Kind::EmptyMapPaper, Tag::Empty, "EmptyMapPaper", Behaviour::Inert, 0.7f, 0},
+    {Kind::EmptyStonePlate, Tag::Empty, "EmptyStonePlate", Behaviour::Inert, 0.85f, 0},
+    {Kind::EmptyWater, Tag::Item, "EmptyWater", Behaviour::Inert, 0.8f, 0},
+    {Kind::GoldBox, Tag::Item, "GoldBox", Behaviour::Inert, 0.75f, 0},
+    {Kind::Soil, Tag::Soil, "Soil", Behaviour::Soil, 1, 0},
+    {Kind::Column, Tag::NoBreak, "Column", Behaviour::Column, 0.9f, 0},
+    {Kind::Stone, Tag::NoBreak, "Stone", Behaviour::Stone, 1, 0},
+    {Kind::Trap, Tag::NoBreak, "Trap", Behaviour::Inert, 0.8f, 0},
+    {Kind::TopFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, 0},
+    {Kind::BottomFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, 180},
+    {Kind::LeftFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, 90},
+    {Kind::RightFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, -90},
+    {Kind::TopArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, 0},
+    {Kind::BottomArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, 180},
+    {Kind::LeftArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, 90},
+    {Kind::RightArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, -90},
+    {Kind::RubyOre, Tag::Soil, "RubyOre", Behaviour::Ore, 1, 0},
+    {Kind::EmeraldOre, Tag::Soil, "EmeraldOre", Behaviour::Ore, 1, 0},
+    {Kind::SapphireOre, Tag::Soil, "SapphireOre", Behaviour::Ore, 1, 0},
+    {Kind::AmethystOre, Tag::Soil, "AmethystOre", Behaviour::Ore, 1, 0},
+    {Kind::OpalOre, Tag::Soil, "OpalOre", Behaviour::Ore, 1, 0},
+};
+static_assert(std::size(kUnits) == MatrixSpawner::kUnitKinds);
+
+// Deeper bands darken and redden the ground; a dug cell takes the tint of
+// the band below its own, so the dug shaft reads darker than what is left.
+const std::vector<engine::Color>& BandTints() {
+    static const std::vector<engine::Color> tints = {
+        {1.00f, 1.00f, 1.00f, 1}, {0.90f, 0.82f, 0.74f, 1}, {0.80f, 0.66f, 0.60f, 1},
+        {0.72f, 0.52f, 0.50f, 1}, {0.58f, 0.42f, 0.44f, 1},
+    };
+    return tints;
+}
+
+// The overlay of each hidden reward, by SoilObject type from WithGold; the
+// jewels in jewel order.
+const std::vector<Sprites>& SoilRewardLooks() {
+    static const std::vector<Sprites> looks = {
+        {{"Gold"}},    {{"BigGold"}},    {{"Ruby", "Emerald", "Sapphire", "Amethyst", "Opal"}},
+        {{"Diamond"}}, {{"BluePotion"}}, {{"RedPotion"}},
+        {{"GoldKey"}},
+    };
+    return looks;
+}
+
+constexpr const char* kOreJewels[] = {"Ruby", "Emerald", "Sapphire", "Amethyst", "Opal"};
+
+constexpr int kUnitOrder = 0;
+constexpr int kOverlayOrder = 1;
+constexpr int kBackgroundOrder = -100;
+
+// Scales the unit's object so its look covers `fill` of its footprint.
+void FitToFootprint(engine::GameObject& object, const engine::SpriteRenderer& sr,
+                    const Unit& footprint, float fill) {
+    const engine::Look* look = engine::Graphics::Of(object.runtime()).looks().Find(sr.sprite());
+    const engine::Vec2 size = look != nullptr ? look->size : engine::Vec2{1, 1};
+    object.transform().SetLocalScale(
+        {Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * fill / size.x,
+         Matrix::oneUnitSize * static_cast<float>(footprint.yLength) * fill / size.y, 1});
+}
+
+UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row,
+                         engine::SpriteRenderer& overlay) {
+    switch (row.behaviour) {
+        case Behaviour::Soil: {
+            auto& soil = object.AddComponent<SoilObject>();
+            soil.images = {"Soil", "SoilDark"};
+            soil.subImages = SoilRewardLooks();
+            soil.emptyImages = {"SoilEmpty"};
+            soil.colors = BandTints();
+            soil.subSr = overlay.RefTo(&overlay);
+            auto& cd = object.AddComponent<engine::BoxCollider2D>();
+            soil.cd = cd.RefTo(&cd);
+            return soil;
+        }
+        case Behaviour::Column:
+            return object.AddComponent<ColumnObject>();
+        case Behaviour::Stone:
+            return object.AddComponent<StoneObject>();
+        case Behaviour::Ore: {
+            const int jewel = static_cast<int>(row.kind) - static_cast<int>(Kind::RubyOre);
+            overlay.SetSprite(kOreJewels[jewel]);
+            OreObject* ore = nullptr;
+            switch (row.kind) {
+                case Kind::RubyOre:
+                    ore = &object.AddComponent<RubyOreObject>();
+                    break;
+                case Kind::EmeraldOre:
+                    ore = &object.AddComponent<EmeraldOreObject>();
+                    break;
+                case Kind::SapphireOre:
+                    ore = &object.AddComponent<SapphireOreObject>();
+                    break;
+                case Kind::AmethystOre:
+                    ore = &object.AddComponent<AmethystOreObject>();
+                    break;
+                default:
+                    ore = &object.AddComponent<OpalOreObject>();
+                    break;
+            }
+            ore->subSr = overlay.RefTo(&overlay);
+            return *ore;
+        }
+        case Behaviour::Inert:
+            break;
+    }
+    return object.AddComponent<InertUnitObject>();
+}
+
+void AddBanner(engine::Runtime& rt) {
+    engine::Canvas& canvas = AddScreenCanvas(rt, "MapNameCanvas", 5);
+    engine::RectTransform& banner =
+        AddRect(rt, "MapNameBanner", canvas.transform(), {0.5f, 1}, {0, -420}, {1000, 150});
+    auto& strip = banner.gameObject().AddComponent<engine::Image>();
+    strip.SetColor({0, 0, 0, 0.35f});
+    strip.raycastTarget = false;
+    engine::Text& label =
+        AddLabel(rt, "MapName", banner.transform(), {0.5f, 0.5f}, {0, 0}, {1000, 150}, "", 72);
+    label.outlineWidth = 3;
+    auto& effect = rt.CreateObject("MapNameEffect").AddComponent<MapNameEffect>();
+    effect.mapName = label.RefTo(&label);
+}
+
+void AddBackground(engine::Runtime& rt, MatrixSpawner& spawner) {
+    engine::GameObject& object = rt.CreateObject("MapBackground");
+    auto& bg = object.AddComponent<engine::SpriteRenderer>();
+    bg.SetSprite("Background");
+    bg.drawMode = engine::SpriteDrawMode::Tiled;
+    bg.sortingOrder = kBackgroundOrder;
+    // Centred on the map being entered: the stage was chosen in the lobby.
+    if (const StageManager* stages = StageManager::instance.Get()) {
+        const MapData& map = stages->GetMapData();
+        const float firstX = -Matrix::oneUnitSize * static_cast<float>(map.sizeX / 2 - 1);
+        object.transform().SetPosition(
+            {firstX + Matrix::halfUnitSize * static_cast<float>(map.sizeY - 1),
+             -Matrix::halfUnitSize * static_cast<float>(map.sizeX - 1), 1});
+    }
+    spawner.bgSr = bg.RefTo(&bg);
+}
+
+}  // namespace
+
+engine::Template UnitTemplate(GameTag::UnitType kind) {
+    const UnitRow& row = kUnits[static_cast<std::size_t>(kind)];
+    const Unit footprint = UnitFootprintTable::Of(kind);
+    return {.name = std::string(GameTag::Name(kind)),
+            .active = false,
+            .build = [row, footprint](engine::GameObject& object) {
+                object.tag = std::string(GameTag::Name(row.tag));
+                auto& sr = object.AddComponent<engine::SpriteRenderer>();
+                sr.SetSprite(row.sprite);
+                sr.sortingOrder = kUnitOrder;
+                auto& overlay = object.AddComponent<engine::SpriteRenderer>();
+                overlay.sortingOrder = kOverlayOrder;
+                FitToFootprint(object, sr, footprint, row.fill);
+                object.transform().SetLocalEulerAngles({0, 0, row.rotation});
+                UnitObject& unit = AddBehaviour(object, row, overlay);
+                unit.sr = sr.RefTo(&sr);
+            }};
+}
+
+void AddGameSceneWorld(engine::Runtime& rt) {
+    rt.CreateObject("ObjectPoolingManager").AddComponent<ObjectPoolingManager>();
+    rt.CreateObject("UnitCodeParser").AddComponent<UnitCodeParser>();
+    rt.CreateObject("MapSaver").AddComponent<MapSaver>();
+    AddBanner(rt);
+    // The counter's best marks the skills, and the hero reads them when it
+    // is created.
+    rt.CreateObject("InfinityPedometer").AddComponent<InfinityPedometer>();
+    rt.CreateObject("InfinityStat").AddComponent<InfinityStat>();
+}
+
+void AddStagedMap(engine::Runtime& rt) {
+    auto& spawner = rt.CreateObject("MatrixSpawner").AddComponent<MatrixSpawner>();
+    for (int i = 0; i < MatrixSpawner::kUnitKinds; ++i) {
+        spawner.unitPrefab[static_cast<std::size_t>(i)] =
+            UnitTemplate(static_cast<GameTag::UnitType>(i));
+    }
+    AddBackground(rt, spawner);
+}
+
+}  // namespace dw::scenes

@@ -1,0 +1,5 @@
+list(APPEND DW_TEST_SOURCES
+    hero/HeroHealthTests.cpp
+    hero/HeroStatsTests.cpp
+    hero/PlayerControlTests.cpp
+)
