@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Audio.h"
 #include "engine/DrawList.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphics.h"
@@ -11,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "platform/PngImage.h"
+#include "platform/SdlAudioBackend.h"
 #include "platform/SdlDrawer.h"
 #include "platform/Window.h"
 
@@ -199,6 +201,8 @@ int SdlApp::Run() {
 }
 
 int RunWindow(engine::Runtime& runtime, const WindowOptions& options) {
+    // The window plays sound; headless runs keep the silent default.
+    engine::Audio::Of(runtime).SetBackend(std::make_unique<SdlAudioBackend>());
     SdlApp app(runtime, options);
     return app.Run();
 }
