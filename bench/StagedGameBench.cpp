@@ -4,6 +4,7 @@
 // lobby, then the staged scene with every part of it (shell, world, wallet,
 // hero), built by the game's own scene builders.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <filesystem>
 #include <fstream>
@@ -99,8 +100,12 @@ public:
 void EnterWithSavedCells(benchmark::State& state, std::unique_ptr<engine::PreferenceStore> store) {
     const int stage = static_cast<int>(state.range(0));
     Game game(std::move(store));
-    game.SaveDugCells(stage, kSavedCells);
     for (auto _ : state) {
+        // Every entry finds the same 1,000 dug cells: the regrowth of the
+        // previous entry is undone first.
+        state.PauseTiming();
+        game.SaveDugCells(stage, kSavedCells);
+        state.ResumeTiming();
         game.Enter(stage);
         state.PauseTiming();
         game.BackToLobby();
@@ -117,7 +122,8 @@ void BM_EnterStagedGame(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterStagedGame)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// The same against the SQLite file the game uses (under TMPDIR).
+// The same against the SQLite file the game uses (under TMPDIR). Every
+// regrown cell is a durable write, so the disk's sync time shows here.
 void BM_EnterStagedGameSqlite(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "dw_staged_bench";
     std::filesystem::remove_all(dir);
@@ -125,7 +131,7 @@ void BM_EnterStagedGameSqlite(benchmark::State& state) {
     EnterWithSavedCells(state, platform::SqlitePreferenceStore::Open(dir / "prefs.sqlite"));
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_EnterStagedGameSqlite)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnterStagedGameSqlite)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(8);
 
 // One frame of Map5 while the hero walks down a shaft dug below the entry
 // (the arrow key held, one step every third of a second): the window moves
@@ -167,22 +173,23 @@ void BM_Map5FrameWalking(benchmark::State& state) {
 }
 BENCHMARK(BM_Map5FrameWalking)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
-// The resident memory the Map5 scene adds over the lobby, and the process's
-// peak (run this benchmark alone for a peak of the scene's own).
+// The heap the Map5 scene holds once entered (bytes allocated and not yet
+// freed, over the lobby's), and the process's peak resident memory (run
+// this benchmark alone for a peak of the game's own).
 void BM_Map5SceneMemory(benchmark::State& state) {
     Game game(std::make_unique<engine::MemoryPreferenceStore>());
     game.SaveDugCells(5, kSavedCells);
     double added = 0;
     for (auto _ : state) {
-        const double lobby = StatusKb("VmRSS");
+        const double lobby = static_cast<double>(mallinfo2().uordblks);
         game.Enter(5);
-        added = StatusKb("VmRSS") - lobby;
+        added = static_cast<double>(mallinfo2().uordblks) - lobby;
         state.PauseTiming();
         game.BackToLobby();
         state.ResumeTiming();
     }
-    state.counters["scene_MB"] = added / 1024;
-    state.counters["peak_MB"] = StatusKb("VmHWM") / 1024;
+    state.counters["scene_MB"] = added / (1024 * 1024);
+    state.counters["peak_rss_MB"] = StatusKb("VmHWM") / 1024;
 }
 BENCHMARK(BM_Map5SceneMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 

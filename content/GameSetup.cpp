@@ -27,9 +27,9 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     AddWalletSection(driver);
     AddStageSection(driver);
     AddStickCommand(runtime, driver);
-    // The texts load once, with the boot scene: `language` lines at the top
-    // of a script are applied before that (see ApplyScriptPrelude); a later
-    // one would silently do nothing, so it is refused.
+    // The texts load once, with the boot scene: the driver runs the seeding
+    // lines at the top of a script before that, so a `language` line there
+    // takes effect; a later one would silently do nothing, so it is refused.
     driver.AddCommand(
         "language", [&runtime](const std::vector<std::string>& a) -> std::optional<std::string> {
             if (a.size() != 1) {

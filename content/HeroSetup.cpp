@@ -23,6 +23,16 @@ namespace {
 
 using Shape = engine::LookShape;
 
+// The ten armour tiers, one per ten health levels: blue cloth, teal
+// leather, bronze, iron, steel, silver, gold, jade, crimson and royal violet.
+// Each reads at a glance from the one before and against the brown ground,
+// so an upgrade shows on the hero at once.
+constexpr std::array<std::uint32_t, 10> kArmourTiers = {
+    0x3F6FD8, 0x2A9D8F, 0xCD7F32, 0x8E99A4, 0xB8C4D0,
+    0xE0E6EE, 0xF2C230, 0x3FBF7F, 0xD7263D, 0x8E44AD,
+};
+constexpr std::uint32_t kSkin = 0xFFDAB9;
+
 engine::Color FromRgb(std::uint32_t rgb, float scale = 1) {
     auto channel = [scale](std::uint32_t v) {
         const float c = static_cast<float>(v & 0xFF) / 255.0f * scale;
@@ -31,13 +41,13 @@ engine::Color FromRgb(std::uint32_t rgb, float scale = 1) {
     return {channel(rgb >> 16), channel(rgb >> 8), channel(rgb), 1};
 }
 
-// The ten armour tiers, one per ten health levels: cloth, leather, bronze,
-// iron, steel, silver, gold, jade, crimson and obsidian. Each reads at a
-// glance from the one before, so an upgrade shows on the hero at once.
-constexpr std::array<std::uint32_t, 10> kArmourTiers = {
-    0x8D7B68, 0x8B5A2B, 0xCD7F32, 0x7A7F85, 0xA8B2BD,
-    0xD9DDE3, 0xE6BE3A, 0x3FA37A, 0xB0283C, 0x4B2A6B,
-};
+// The face under a helmet of the tier's colour: mostly skin, tinted.
+engine::Color Helmeted(std::uint32_t armour) {
+    const engine::Color skin = FromRgb(kSkin);
+    const engine::Color metal = FromRgb(armour);
+    return engine::Lerp(skin, metal, 0.35f);
+}
+
 // The ten blade materials of the shovel (strength) and the weapon (power):
 // wood, copper, iron, steel, silver, gold, jade, crimson, obsidian, diamond.
 constexpr std::array<std::uint32_t, 10> kBladeTiers = {
@@ -53,7 +63,7 @@ void AddTieredLooks(engine::SpriteLooks& looks) {
     for (std::size_t t = 0; t < kArmourTiers.size(); ++t) {
         const std::string n = std::to_string(t);
         const std::uint32_t armour = kArmourTiers[t];
-        looks.Add("HeroHead" + n, {Shape::Circle, FromRgb(armour, 1.25f), "", {0.55f, 0.55f}});
+        looks.Add("HeroHead" + n, {Shape::Circle, Helmeted(armour), "", {0.55f, 0.55f}});
         looks.Add("HeroBody" + n, {Shape::RoundedRect, FromRgb(armour), "", {0.6f, 0.5f}});
         looks.Add("HeroRightLeg" + n, {Shape::Rect, FromRgb(armour, 0.7f), "", {0.18f, 0.3f}});
         looks.Add("HeroLeftLeg" + n, {Shape::Rect, FromRgb(armour, 0.6f), "", {0.18f, 0.3f}});

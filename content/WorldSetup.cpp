@@ -28,6 +28,7 @@ struct LookRow {
 constexpr LookRow kWorldLooks[] = {
     {"BluePotion", engine::LookShape::RoundedRect, 0x2F6BFF, "BP", 0.45f, 0.55f},
     {"RedPotion", engine::LookShape::RoundedRect, 0xE0303A, "RP", 0.45f, 0.55f},
+    {"StagePyramid", engine::LookShape::Triangle, 0xE1C16E, "", 1, 1},
     {"StageArrow", engine::LookShape::Circle, 0xF2D7A0, "", 1, 1},
     {"StageArrowOff", engine::LookShape::Circle, 0xB89A62, "", 1, 1},
     {"StageStart", engine::LookShape::RoundedRect, 0xE6A23C, "", 1, 1},

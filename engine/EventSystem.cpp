@@ -282,42 +282,6 @@ void EventSystem::AddScriptCommands(ScriptDriver& driver) {
                           }
                           return std::nullopt;
                       });
-    // The on-screen joystick, held through the arrow keys, which drive the
-    // same path as a drag.
-    driver.AddCommand(
-        "stick", [this](const std::vector<std::string>& a) -> std::optional<std::string> {
-            static const std::pair<std::string_view, std::vector<std::string>> kDirections[] = {
-                {"Left", {"Left"}},
-                {"Right", {"Right"}},
-                {"Up", {"Up"}},
-                {"Down", {"Down"}},
-                {"LeftDown", {"Left", "Down"}},
-                {"RightDown", {"Right", "Down"}},
-                {"LeftUp", {"Left", "Up"}},
-                {"RightUp", {"Right", "Up"}},
-            };
-            const auto seconds = a.size() == 2 ? Number(a[1]) : std::nullopt;
-            const std::vector<std::string>* keys = nullptr;
-            for (const auto& [name, k] : kDirections) {
-                if (!a.empty() && a[0] == name) {
-                    keys = &k;
-                }
-            }
-            if (!keys || !seconds || *seconds < 0) {
-                return "stick takes a direction (Left, RightDown, ...) and seconds";
-            }
-            for (const auto& k : *keys) {
-                KeyDown(k);
-            }
-            runtime_.RunFrames(
-                std::max(1, static_cast<int>(std::lround(*seconds / ScriptDriver::kFrameSeconds))),
-                ScriptDriver::kFrameSeconds);
-            for (const auto& k : *keys) {
-                KeyUp(k);
-            }
-            runtime_.Tick(ScriptDriver::kFrameSeconds);
-            return std::nullopt;
-        });
 }
 
 }  // namespace engine

@@ -179,16 +179,16 @@ engine::Camera& AddJoyStick(engine::Runtime& rt) {
     baseSr.SetSprite("JoyStick");
     baseSr.SetColor({1, 1, 1, 0.35f});
     base.transform().SetLocalScale({1.5f, 1.5f, 1});
-    // Arrows sit on the rim, pointing out (the triangle look points up).
+    // Arrows sit on the rim, pointing out (the arrow look points right).
     struct Arrow {
         GameTag::Direction dir;
         engine::Vec3 at;
         float angle;
     };
-    const Arrow arrows[] = {{GameTag::Direction::Left, {-1.25f, 0, 0}, 90},
-                            {GameTag::Direction::Right, {1.25f, 0, 0}, -90},
-                            {GameTag::Direction::Up, {0, 1.25f, 0}, 0},
-                            {GameTag::Direction::Down, {0, -1.25f, 0}, 180}};
+    const Arrow arrows[] = {{GameTag::Direction::Left, {-1.25f, 0, 0}, 180},
+                            {GameTag::Direction::Right, {1.25f, 0, 0}, 0},
+                            {GameTag::Direction::Up, {0, 1.25f, 0}, 90},
+                            {GameTag::Direction::Down, {0, -1.25f, 0}, -90}};
     for (const Arrow& a : arrows) {
         auto& sr = AddSprite(rt, std::string("Arrow") + std::string(GameTag::Name(a.dir)),
                              base.transform(), a.at, "DirectionArrow", 1);
@@ -215,6 +215,7 @@ void AddJoyStickArea(engine::Runtime& rt, PlayerControl& control) {
     auto& trigger = area.AddComponent<engine::EventTrigger>();
     trigger.pointerDown.AddBinding(control, "PlayerControl::ClickJoyStick");
     trigger.pointerUp.AddBinding(control, "PlayerControl::StopJoyStick");
+    control.joyStickArea = RefOf(trigger);
     if (engine::GameObject* locks = rt.Find("ButtonInteractionManager")) {
         if (auto* ui = locks->GetComponent<ButtonInteractionUIManager>()) {
             ui->screenJoyStickButton = RefOf(trigger);
@@ -358,7 +359,11 @@ void AddGameSceneHero(engine::Runtime& rt) {
     AddDigEffects(rt, hero, shovels);
 
     engine::GameObject& art = rt.CreateObject("PlayerArt", &hero.transform());
-    const auto parts = AddParts(rt, art.transform());
+    // The figure inside the mirrored root, a little larger than the parts'
+    // own size so the hero stands out from the one-cell units around him.
+    engine::GameObject& figure = rt.CreateObject("Figure", &art.transform());
+    figure.transform().SetLocalScale({1.3f, 1.3f, 1});
+    const auto parts = AddParts(rt, figure.transform());
     auto& animator = art.AddComponent<engine::Animator>(std::string(kHeroController));
     auto& anim = art.AddComponent<PlayerAnimController>();
     anim.animator = RefOf(animator);

@@ -116,11 +116,16 @@ const std::vector<engine::Color>& BandTints() {
 // The overlay of each hidden reward, by SoilObject type from WithGold; the
 // jewels in jewel order.
 const std::vector<Sprites>& SoilRewardLooks() {
-    static const std::vector<Sprites> looks = {
+    static const std::vector<Sprites> looks{
         {{"Gold"}},    {{"BigGold"}},    {{"Ruby", "Emerald", "Sapphire", "Amethyst", "Opal"}},
         {{"Diamond"}}, {{"BluePotion"}}, {{"RedPotion"}},
         {{"GoldKey"}},
     };
+    return looks;
+}
+
+const std::vector<std::string>& DugLooks() {
+    static const std::vector<std::string> looks{"SoilEmpty"};
     return looks;
 }
 
@@ -130,24 +135,29 @@ constexpr int kUnitOrder = 0;
 constexpr int kOverlayOrder = 1;
 constexpr int kBackgroundOrder = -100;
 
-// Scales the unit's object so its look covers `fill` of its footprint.
-void FitToFootprint(engine::GameObject& object, const engine::SpriteRenderer& sr,
-                    const Unit& footprint, float fill) {
-    const engine::Look* look = engine::Graphics::Of(object.runtime()).looks().Find(sr.sprite());
+// The scale at which a kind's look covers `fill` of its footprint.
+engine::Vec3 FootprintScale(engine::Runtime& rt, const UnitRow& row, const Unit& footprint) {
+    const engine::Look* look = engine::Graphics::Of(rt).looks().Find(row.sprite);
     const engine::Vec2 size = look != nullptr ? look->size : engine::Vec2{1, 1};
-    object.transform().SetLocalScale(
-        {Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * fill / size.x,
-         Matrix::oneUnitSize * static_cast<float>(footprint.yLength) * fill / size.y, 1});
+    return {Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * row.fill / size.x,
+            Matrix::oneUnitSize * static_cast<float>(footprint.yLength) * row.fill / size.y, 1};
 }
 
-UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row,
-                         engine::SpriteRenderer& overlay) {
+// The overlay over soil and ore: the hidden reward or the vein's jewel.
+engine::SpriteRenderer& AddOverlay(engine::GameObject& object) {
+    auto& overlay = object.AddComponent<engine::SpriteRenderer>();
+    overlay.sortingOrder = kOverlayOrder;
+    return overlay;
+}
+
+UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row) {
     switch (row.behaviour) {
         case Behaviour::Soil: {
+            engine::SpriteRenderer& overlay = AddOverlay(object);
             auto& soil = object.AddComponent<SoilObject>();
             soil.images = {"Soil", "SoilDark"};
             soil.subImages = SoilRewardLooks();
-            soil.emptyImages = {"SoilEmpty"};
+            soil.emptyImages = DugLooks();
             soil.colors = BandTints();
             soil.subSr = overlay.RefTo(&overlay);
             auto& cd = object.AddComponent<engine::BoxCollider2D>();
@@ -159,6 +169,7 @@ UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row,
         case Behaviour::Stone:
             return object.AddComponent<StoneObject>();
         case Behaviour::Ore: {
+            engine::SpriteRenderer& overlay = AddOverlay(object);
             const int jewel = static_cast<int>(row.kind) - static_cast<int>(Kind::RubyOre);
             overlay.SetSprite(kOreJewels[jewel]);
             OreObject* ore = nullptr;
@@ -221,21 +232,19 @@ void AddBackground(engine::Runtime& rt, MatrixSpawner& spawner) {
 
 }  // namespace
 
-engine::Template UnitTemplate(GameTag::UnitType kind) {
+engine::Template UnitTemplate(engine::Runtime& runtime, GameTag::UnitType kind) {
     const UnitRow& row = kUnits[static_cast<std::size_t>(kind)];
-    const Unit footprint = UnitFootprintTable::Of(kind);
+    const engine::Vec3 scale = FootprintScale(runtime, row, UnitFootprintTable::Of(kind));
     return {.name = std::string(GameTag::Name(kind)),
             .active = false,
-            .build = [row, footprint](engine::GameObject& object) {
+            .build = [row, scale](engine::GameObject& object) {
                 object.tag = std::string(GameTag::Name(row.tag));
                 auto& sr = object.AddComponent<engine::SpriteRenderer>();
                 sr.SetSprite(row.sprite);
                 sr.sortingOrder = kUnitOrder;
-                auto& overlay = object.AddComponent<engine::SpriteRenderer>();
-                overlay.sortingOrder = kOverlayOrder;
-                FitToFootprint(object, sr, footprint, row.fill);
+                object.transform().SetLocalScale(scale);
                 object.transform().SetLocalEulerAngles({0, 0, row.rotation});
-                UnitObject& unit = AddBehaviour(object, row, overlay);
+                UnitObject& unit = AddBehaviour(object, row);
                 unit.sr = sr.RefTo(&sr);
             }};
 }
@@ -255,7 +264,7 @@ void AddStagedMap(engine::Runtime& rt) {
     auto& spawner = rt.CreateObject("MatrixSpawner").AddComponent<MatrixSpawner>();
     for (int i = 0; i < MatrixSpawner::kUnitKinds; ++i) {
         spawner.unitPrefab[static_cast<std::size_t>(i)] =
-            UnitTemplate(static_cast<GameTag::UnitType>(i));
+            UnitTemplate(rt, static_cast<GameTag::UnitType>(i));
     }
     AddBackground(rt, spawner);
 }

@@ -21,7 +21,7 @@ void AddGameSceneWorld(engine::Runtime& runtime);
 void AddStagedMap(engine::Runtime& runtime);
 
 // The template of one grid unit kind (cell codes 0 to 39), inactive, with
-// its tag, look and behaviour.
-engine::Template UnitTemplate(GameTag::UnitType kind);
+// its tag, look and behaviour, sized to its footprint by the runtime's looks.
+engine::Template UnitTemplate(engine::Runtime& runtime, GameTag::UnitType kind);
 
 }  // namespace dw::scenes

@@ -107,7 +107,11 @@ void AddPanel(engine::Runtime& rt, MapSelectionManager& manager, MapSelectionUIM
     engine::Text& name =
         AddLabel(rt, "StageName", root, {0.5f, 0.5f}, {0, 540}, {860, 140}, "", 72);
     name.outlineWidth = 3;
-    AddPicture(rt, "StagePicture", root, {0, 200}, {560, 400}, "Pyramid").raycastTarget = false;
+    engine::Image& picture =
+        AddPicture(rt, "StagePicture", root, {0, 200}, {400, 560}, "StagePyramid");
+    picture.raycastTarget = false;
+    // The look's triangle points along x; the pyramid stands upright.
+    picture.transform().SetLocalEulerAngles({0, 0, 90});
     engine::Image& lock = AddPicture(rt, "Lock", root, {0, 200}, {260, 260}, "Lock");
     lock.raycastTarget = false;
     AddPlateGroups(rt, root, ui);
@@ -153,7 +157,7 @@ void MakePyramidTappable(engine::Runtime& rt, MapSelectionManager& manager) {
     const LocalizationString* texts = LocalizationString::instance.Get();
     engine::Canvas& canvas = AddScreenCanvas(rt, "PyramidHintCanvas", 1);
     engine::Text& hint =
-        AddLabel(rt, "PyramidClickAction", canvas.transform(), {0.5f, 0}, {0, 560}, {1000, 100},
+        AddLabel(rt, "PyramidClickAction", canvas.transform(), {0.5f, 0}, {0, 1130}, {1000, 100},
                  texts != nullptr ? texts->pyramidClickActionText : std::string(), 44);
     hint.outlineWidth = 2;
 }

@@ -73,7 +73,9 @@ std::optional<engine::Vec2> PlayerControl::PointerWorld(bool pressing) const {
 }
 
 void PlayerControl::Update() {
-    const bool held = engine::Input::virtualStickHeld();
+    const engine::EventTrigger* area = joyStickArea.Get();
+    const bool locked = area && !area->isActiveAndEnabled();
+    const bool held = engine::Input::virtualStickHeld() && !locked;
     if (held && !keyStickActive_ && !engine::Input::pointerHeld() &&
         !IsRoutineRunning("PressButton")) {
         keyStickActive_ = true;

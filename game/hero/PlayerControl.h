@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/Camera.h"
+#include "engine/EventTrigger.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -34,8 +35,11 @@ public:
     float waitTimer = waitTime;
     // Scene data: the camera that converts the pointer into world points.
     engine::Ref<engine::Camera> mainCam;
-    // Scene data: where the keyboard's drag starts, in screen pixels.
+    // Scene data: where the keyboard's drag starts, in screen pixels, and
+    // the joystick's touch area, whose lock (tutorials, the bag) holds the
+    // keys back too.
     engine::Vec2 keyStickScreenPos{621, 500};
+    engine::Ref<engine::EventTrigger> joyStickArea;
 
     // Bound in the scene to the joystick's event trigger.
     void ClickJoyStick();

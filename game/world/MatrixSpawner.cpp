@@ -1,8 +1,11 @@
 #include "game/world/MatrixSpawner.h"
 
+#include <charconv>
+#include <cstdint>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
@@ -26,6 +29,36 @@ constexpr int kSoil = static_cast<int>(GameTag::UnitType::Soil);
 
 bool HoldsObject(int code) {
     return code >= 0 && code < MatrixSpawner::kUnitKinds;
+}
+
+// The cells of a stage that have a saved code, marked in a grid of the
+// map's size. One pass over the store instead of a look-up per cell: a
+// 100 by 100 map has ten thousand cells and at most a few thousand saved.
+Grid2D<std::uint8_t> SavedCellsOf(int stage, int rows, int columns) {
+    Grid2D<std::uint8_t> saved(rows, columns, 0);
+    const std::string prefix = std::to_string(stage) + "_";
+    for (const auto& entry : engine::PlayerPrefs::Store().All()) {
+        const std::string& key = entry.first;
+        if (!key.starts_with(prefix) || !MapSaver::IsCellKey(key)) {
+            continue;
+        }
+        const char* first = key.data() + prefix.size();
+        const char* end = key.data() + key.size();
+        int row = -1;
+        int column = -1;
+        const auto [rowEnd, rowError] = std::from_chars(first, end, row);
+        if (rowError != std::errc() || rowEnd == end) {
+            continue;
+        }
+        const auto [columnEnd, columnError] = std::from_chars(rowEnd + 1, end, column);
+        // Only the key the saver itself would write counts ("1_07_3" does not).
+        if (columnError != std::errc() || columnEnd != end || !saved.Contains(row, column) ||
+            MapSaver::CellKey(stage, row, column) != key) {
+            continue;
+        }
+        saved[row][column] = 1;
+    }
+    return saved;
 }
 
 }  // namespace
@@ -92,9 +125,13 @@ void MatrixSpawner::ApplySavedCellsAndRegrow() {
                                 ? tuning.maxStageSoilReMakingRatio
                                 : tuning.currentStageSoilReMakingRatio;
     MapSaver& saver = *MapSaver::instance;
+    const Grid2D<std::uint8_t> saved = SavedCellsOf(stage, mapHeight(), mapWidth());
     for (int y = 0; y < mapHeight(); ++y) {
         for (int x = 0; x < mapWidth(); ++x) {
-            saver.Load(x, y, stage);
+            // A cell without a saved code keeps the map's own.
+            if (saved[y][x] != 0) {
+                saver.Load(x, y, stage);
+            }
             int& code = unitStateList[y][x];
             if (code == kSoilEmpty) {
                 // The entry row stays open so the hero can always step in.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,11 +38,13 @@ public:
     // t (the WithJewelry entry one sprite per jewel in jewel order); the
     // looks of dug ground; the overlay renderer; the tints by band (entry
     // b - 1 for intact soil of band b, entry b once dug, so one more than
-    // the map's bands); the collider, switched off once dug.
-    std::vector<Sprites> subImages;
-    std::vector<std::string> emptyImages;
+    // the map's bands); the collider, switched off once dug. The three
+    // tables are the same for every soil of a scene, so each soil views
+    // the scene's one copy, which outlives it.
+    std::span<const Sprites> subImages;
+    std::span<const std::string> emptyImages;
     engine::Ref<engine::SpriteRenderer> subSr;
-    std::vector<engine::Color> colors;
+    std::span<const engine::Color> colors;
     engine::Ref<engine::BoxCollider2D> cd;
 
     // The band of the soil's row in this map.

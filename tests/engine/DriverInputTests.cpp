@@ -54,28 +54,13 @@ TEST_F(DriverInput, PointerUpReleasesWhereThePointerIs) {
     EXPECT_NE(Run("pointer press 1 2"), "");
 }
 
-TEST_F(DriverInput, KeysAndStickDriveTheVirtualStick) {
+TEST_F(DriverInput, KeysDriveTheVirtualStick) {
     EXPECT_EQ(Run("key Right down\nframes 1"), "");
     EXPECT_GT(engine::Input::virtualStick().x, 0);
     EXPECT_EQ(Run("key Right up\nframes 1"), "");
     EXPECT_FALSE(engine::Input::virtualStickHeld());
 
-    struct Probe : engine::Component {
-        engine::Vec2 seen{};
-        void Update() override {
-            if (engine::Input::virtualStickHeld()) {
-                seen = engine::Input::virtualStick();
-            }
-        }
-    };
-    auto& probe = scene.rt.CreateObject("probe").AddComponent<Probe>();
-    EXPECT_EQ(Run("stick LeftDown 0.2"), "");
-    EXPECT_LT(probe.seen.x, 0);
-    EXPECT_LT(probe.seen.y, 0);
-    EXPECT_FALSE(engine::Input::virtualStickHeld()) << "the stick is released afterwards";
-    for (const char* bad : {"stick Sideways 1", "stick Left", "stick Left -1", "key Right hold"}) {
-        EXPECT_NE(Run(bad), "") << bad;
-    }
+    EXPECT_NE(Run("key Right hold"), "");
 }
 
 }  // namespace

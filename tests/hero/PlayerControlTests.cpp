@@ -6,8 +6,11 @@
 
 #include "engine/Camera.h"
 #include "engine/EventSystem.h"
+#include "engine/EventTrigger.h"
 #include "engine/Runtime.h"
+#include "game/hero/CamMover.h"
 #include "game/hero/JoyStick.h"
+#include "game/world/InfinityPedometer.h"
 #include "tests/hero/HeroTestRig.h"
 
 namespace {
@@ -452,6 +455,19 @@ TEST_F(JoyStickDrive, TheArrowKeysDriveTheSamePath) {
     EXPECT_FALSE(stick->joyStick->activeSelf());
 }
 
+TEST_F(JoyStickDrive, TheKeysHonourTheJoystickLock) {
+    auto& trigger = rig.rt.CreateObject("Area").AddComponent<engine::EventTrigger>();
+    rig.control->joyStickArea = trigger.RefTo(&trigger);
+    trigger.SetEnabled(false);
+    auto& events = engine::EventSystem::Of(rig.rt);
+    events.KeyDown("S");
+    rig.rt.RunFrames(6);
+    EXPECT_EQ(dw::Matrix::playerYIdx, 0);
+    trigger.SetEnabled(true);
+    rig.rt.RunFrames(4);
+    EXPECT_EQ(dw::Matrix::playerYIdx, 1) << "WASD as well as the arrows";
+}
+
 TEST_F(JoyStickDrive, TheDeathAnimationShutsTheJoystickOut) {
     rig.anim->PlayDead();
     rig.rt.Tick(1.0 / 60);
@@ -459,6 +475,64 @@ TEST_F(JoyStickDrive, TheDeathAnimationShutsTheJoystickOut) {
     rig.rt.RunFrames(10);
     EXPECT_EQ(dw::Matrix::playerYIdx, 0);
     EXPECT_FALSE(stick->joyStick->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// --- The step itself -------------------------------------------------------
+
+TEST(Mover, AStepLeavesDugGroundBehindAndSlidesOneCell) {
+    HeroRig rig;
+    dw::Matrix::unitStateList.At(2, 2) = static_cast<int>(GameTag::UnitType::Empty);
+    rig.control->ControlOneDirection(Dir::Down);
+    EXPECT_EQ(dw::Matrix::unitStateList.At(2, 2), static_cast<int>(GameTag::UnitType::SoilEmpty));
+    EXPECT_EQ(dw::Matrix::unitStateList.At(3, 2), static_cast<int>(GameTag::UnitType::Player));
+    rig.rt.RunSeconds(0.1);
+    const float midway = rig.hero->transform().position().y;
+    EXPECT_LT(midway, 0);
+    EXPECT_GT(midway, -1.68f);
+    rig.rt.RunSeconds(0.15);
+    EXPECT_EQ(rig.hero->transform().position(), engine::Vec3(0, -1.68f, 0));
+}
+
+class EndlessSteps : public testing::Test {
+protected:
+    void SetUp() override {
+        pedometer = &rig.rt.CreateObject("Pedometer").AddComponent<dw::InfinityPedometer>();
+        dw::StageManager::isInfinityMode = true;
+    }
+    void TearDown() override { dw::StageManager::isInfinityMode = false; }
+    HeroRig rig;
+    dw::InfinityPedometer* pedometer = nullptr;
+};
+
+TEST_F(EndlessSteps, AnUpwardStepIsRefusedButStillAnimatesAndLocks) {
+    rig.control->ControlOneDirection(Dir::Up);
+    EXPECT_EQ(dw::Matrix::playerYIdx, 2);
+    EXPECT_TRUE(rig.control->isWaiting);
+    EXPECT_EQ(rig.StateAfterAFrame(), "Walk");
+    EXPECT_EQ(pedometer->currentScore(), 0);
+}
+
+TEST_F(EndlessSteps, OnlyStepsWithADownwardPartCountAMetre) {
+    rig.control->ControlDiagonalDirection(Dir::Down, Dir::Left, Dir::LeftDown);
+    EXPECT_EQ(pedometer->currentScore(), 1);
+    rig.rt.RunSeconds(0.4);
+    rig.control->ControlOneDirection(Dir::Right);
+    EXPECT_EQ(dw::Matrix::playerXIdx, 2);
+    EXPECT_EQ(pedometer->currentScore(), 1);
+}
+
+TEST_F(EndlessSteps, TheCameraFollowsOnlyDownward) {
+    engine::GameObject& rigObject = rig.rt.CreateObject("CameraRig");
+    rigObject.transform().SetPosition({0, 0, -10});
+    rigObject.AddComponent<dw::CamMover>().playerTr = rig.hero->ref();
+    rig.control->ControlDiagonalDirection(Dir::Down, Dir::Right, Dir::RightDown);
+    rig.rt.RunSeconds(0.4);
+    EXPECT_EQ(rigObject.transform().position(), engine::Vec3(0, -1.68f, -10));
+    EXPECT_FLOAT_EQ(rig.hero->transform().position().x, 1.68f);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 list(APPEND DW_TEST_SOURCES
+    hero/GameSceneHeroTests.cpp
+    hero/HeroAnimationTests.cpp
     hero/HeroHealthTests.cpp
+    hero/HitFeedbackTests.cpp
     hero/HeroStatsTests.cpp
     hero/PlayerControlTests.cpp
 )

@@ -17,10 +17,13 @@ Grid::Grid(int width, int height, std::span<const float> tiles_costs)
 Grid::Grid(int width, int height, std::span<const bool> walkable_tiles)
     : nodes(width, height, Node(0.0f, 0, 0)), gridSizeX(width), gridSizeY(height) {
     assert(walkable_tiles.size() == static_cast<std::size_t>(width * height));
+    // The nodes and the table share their layout, so one running index
+    // serves both.
+    Node* node = nodes.cells().data();
+    const bool* walkable = walkable_tiles.data();
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            const bool walkable = walkable_tiles[static_cast<std::size_t>(x * height + y)];
-            nodes.At(x, y) = Node(walkable ? 1.0f : 0.0f, x, y);
+            *node++ = Node(*walkable++ ? 1.0f : 0.0f, x, y);
         }
     }
 }

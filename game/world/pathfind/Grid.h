@@ -46,9 +46,8 @@ public:
     // The 4-neighbours inside the grid, walls included, always in the order
     // (x - 1, y), (x, y - 1), (x, y + 1), (x + 1, y). The search's tie-break
     // follows from this order, and with it which of several equally short
-    // paths a monster walks; never reorder it.
-    // Defined here so that the search, which asks once per expanded node,
-    // can inline it.
+    // paths a monster walks; never reorder it. Defined here so that the
+    // search, which asks once per expanded node, can inline it.
     Neighbours GetNeighbours(const Node& node) {
         Neighbours result;
         const int x = node.gridX;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace dw::PathFind {
 
@@ -12,13 +13,17 @@ namespace {
 constexpr int kStraightStep = 10;
 
 // The open list, kept sorted in the order the search takes its nodes: lower
-// fCost, then lower hCost, then earlier insertion. Scanning an unsorted list
-// for that minimum gives the same node at every step; keeping it sorted
-// costs a few moves per insertion, because a new node is almost always
-// among the dearest, instead of a scan of the whole list per step.
+// fCost, then lower hCost, then earlier insertion. Its head is the node a
+// scan of the unsorted list for the first lowest entry would pick, at every
+// step. Keeping it sorted costs a few moves per insertion, because a new
+// node almost always ranks among the last, where a scan would read every
+// entry at every step.
 class OpenList {
 public:
-    explicit OpenList(std::size_t capacity) : entries_(capacity) {}
+    // The entries are written before they are read, so the storage is left
+    // uninitialised.
+    explicit OpenList(std::size_t capacity)
+        : entries_(std::make_unique_for_overwrite<Entry[]>(capacity)), capacity_(capacity) {}
 
     bool empty() const { return head_ == tail_; }
 
@@ -27,9 +32,8 @@ public:
     // A node entering the list; it comes after every node already in it
     // with the same costs.
     void Append(Node& node) {
-        assert(tail_ < entries_.size());
-        entries_[tail_] = {Key(node), sequence_++, &node};
-        MoveTowardsHead(tail_++);
+        assert(tail_ < capacity_);
+        MoveTowardsHead({Key(node), sequence_++, &node}, tail_++);
     }
 
     // A node in the list whose costs dropped: it keeps its insertion rank.
@@ -38,8 +42,9 @@ public:
         while (entries_[at].node != &node) {
             ++at;
         }
-        entries_[at].key = Key(node);
-        MoveTowardsHead(at);
+        Entry lowered = entries_[at];
+        lowered.key = Key(node);
+        MoveTowardsHead(lowered, at);
     }
 
 private:
@@ -59,8 +64,11 @@ private:
         return static_cast<std::int64_t>(node.fCost()) * (std::int64_t{1} << 32) + node.hCost;
     }
 
-    void MoveTowardsHead(std::size_t at) {
-        const Entry moving = entries_[at];
+    // Puts moving into slot at, or nearer the head past every entry it ranks
+    // before, shifting those one slot back. The entry comes by value rather
+    // than written to its slot first: reading it back would stall on that
+    // write.
+    void MoveTowardsHead(const Entry moving, std::size_t at) {
         while (at > head_ && moving.Before(entries_[at - 1])) {
             entries_[at] = entries_[at - 1];
             --at;
@@ -70,7 +78,8 @@ private:
 
     // The list is [head_, tail_); entries before head_ were taken. Each node
     // is appended at most once, so the grid's size is room enough.
-    std::vector<Entry> entries_;
+    std::unique_ptr<Entry[]> entries_;
+    std::size_t capacity_;
     std::size_t head_ = 0;
     std::size_t tail_ = 0;
     std::uint32_t sequence_ = 0;
@@ -85,10 +94,15 @@ std::vector<Point> Pathfinding::FindPath(Grid& grid, Point startPos, Point targe
     Node& targetNode = grid.nodes.At(targetPos.y, targetPos.x);
 
     // A state per node stands in for the open list's membership test and
-    // the closed set; it answers exactly as they would.
+    // the closed set; it answers exactly as they would. Walls start out
+    // closed, which is what the search's test "not walkable or closed"
+    // makes of them; only the start node may leave that state.
     enum : char { kNew, kOpen, kClosed };
     const std::span<Node> cells = grid.nodes.cells();
-    std::vector<char> state(cells.size(), kNew);
+    std::vector<char> state(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        state[i] = cells[i].walkable ? kNew : kClosed;
+    }
     auto stateOf = [&](const Node& n) -> char& {
         return state[static_cast<std::size_t>(&n - cells.data())];
     };
@@ -101,18 +115,21 @@ std::vector<Point> Pathfinding::FindPath(Grid& grid, Point startPos, Point targe
         stateOf(current) = kClosed;
 
         if (&current == &targetNode) {
-            const std::vector<const Node*> nodes = RetracePath(grid, startNode, targetNode);
-            std::vector<Point> path;
-            path.reserve(nodes.size());
-            for (const Node* node : nodes) {
-                path.emplace_back(node->gridX, node->gridY);
+            // RetracePath's walk, written straight into the points.
+            std::size_t length = 0;
+            for (const Node* node = &targetNode; node != &startNode; node = node->parent) {
+                ++length;
+            }
+            std::vector<Point> path(length);
+            for (const Node* node = &targetNode; node != &startNode; node = node->parent) {
+                path[--length] = Point(node->gridX, node->gridY);
             }
             return path;
         }
 
         for (Node* neighbour : grid.GetNeighbours(current)) {
             char& neighbourState = stateOf(*neighbour);
-            if (!neighbour->walkable || neighbourState == kClosed) {
+            if (neighbourState == kClosed) {
                 continue;
             }
             // GetDistance to a 4-neighbour is one straight step, 10; the
