@@ -572,16 +572,15 @@ void Runtime::ApplyLoad(const SceneRegistry::Entry& entry) {
     // repeat until it is empty.
     while (!activeScene_->objects.empty()) {
         for (const auto& o : activeScene_->objects) {
-            if (!o->destroyed_ && !o->destroyRequested_) {
-                Destroy(*o);
+            if (o->destroyed_) {
+                continue;
             }
-        }
-        // Objects marked by an earlier Destroy but not yet swept.
-        for (const auto& o : activeScene_->objects) {
-            if (!o->destroyed_ && o->destroyRequested_ &&
-                std::find(pendingDestroy_.begin(), pendingDestroy_.end(), o.get()) ==
-                    pendingDestroy_.end()) {
+            if (o->destroyRequested_) {
+                // Asked for earlier (or a child of such): the sweep skips
+                // what a subtree's teardown already took.
                 pendingDestroy_.push_back(o.get());
+            } else {
+                Destroy(*o);
             }
         }
         SweepDestroyed();

@@ -32,8 +32,8 @@ bool HoldsObject(int code) {
 }
 
 // The cells of a stage that have a saved code, marked in a grid of the
-// map's size. One pass over the store instead of a look-up per cell: a
-// 100 by 100 map has ten thousand cells and at most a few thousand saved.
+// map's size: one pass over the store instead of a look-up for each of the
+// ten thousand cells of a large map, most of which have nothing saved.
 Grid2D<std::uint8_t> SavedCellsOf(int stage, int rows, int columns) {
     Grid2D<std::uint8_t> saved(rows, columns, 0);
     const std::string prefix = std::to_string(stage) + "_";

@@ -291,10 +291,16 @@ TEST(SavedCells, ASavedCodeReplacesTheMapsOwn) {
         20, dw::testing::kSoilCode, std::initializer_list<TestMap::Cell>{})));
     const int stone = static_cast<int>(GameTag::UnitType::Stone);
     engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(0, 2, 11), stone);
+    // Another stage's cell, and keys the saver never writes, change nothing.
+    engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(1, 3, 11), stone);
+    engine::PlayerPrefs::SetInt("0_03_12", stone);
+    engine::PlayerPrefs::SetInt("0_3_40", stone);
     world.Enter(0, 0);
     EXPECT_EQ(Matrix::unitStateList[2][11], stone);
     ASSERT_NE(StagedWorld::At(11, 2), nullptr);
     EXPECT_EQ(StagedWorld::At(11, 2)->name, "Stone");
+    EXPECT_EQ(Matrix::unitStateList[3][11], kSoil);
+    EXPECT_EQ(Matrix::unitStateList[3][12], kSoil);
 }
 
 class GridChanges : public testing::Test {
