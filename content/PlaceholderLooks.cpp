@@ -1,6 +1,8 @@
 #include "content/PlaceholderLooks.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "engine/SpriteLooks.h"
@@ -123,12 +125,93 @@ constexpr Row kLooks[] = {
     {"Tab", Shape::RoundedRect, 0x8D6E63, ""},
     {"TabSelected", Shape::RoundedRect, 0xD7CCC8, ""},
     {"ScrollHandle", Shape::RoundedRect, 0xBBBBBB, ""},
+    // The lobby backdrop
+    {"Desert", Shape::Rect, 0xE3C58C, "", 14, 9},
+    {"LobbyPyramid", Shape::Triangle, 0xD9B266, "", 5, 6},
+    {"PyramidEnterance", Shape::RoundedRect, 0xFFE08A, "", 1.1f, 1.4f},
+    {"Camel", Shape::RoundedRect, 0xC19A6B, "Camel", 2.2f, 1.6f},
+    {"Cloud1", Shape::RoundedRect, 0xFFFFFF, "", 3, 1.2f},
+    {"Cloud2", Shape::RoundedRect, 0xF4F7FB, "", 2.4f, 0.9f},
+    {"Cloud3", Shape::RoundedRect, 0xEEF2F8, "", 3.6f, 1.4f},
+    {"Cloud4", Shape::Circle, 0xFFFFFF, "", 1.6f, 1.1f},
+    {"Cloud5", Shape::RoundedRect, 0xE8EEF6, "", 4.2f, 1.3f},
+    {"Cloud6", Shape::Circle, 0xF8FAFC, "", 2.2f, 1.2f},
+    {"Cloud7", Shape::RoundedRect, 0xF0F0F5, "", 2.8f, 1},
+    // Potions hidden in soil are drawn like the pick-ups, a little smaller than
+    // a cell; the panel's buttons are drawn to their rectangles, so their size
+    // is nominal. An "Off" look is the button held down: darker.
+    {"BluePotion", Shape::RoundedRect, 0x2F6BFF, "BP", 0.45f, 0.55f},
+    {"RedPotion", Shape::RoundedRect, 0xE0303A, "RP", 0.45f, 0.55f},
+    {"StagePyramid", Shape::Triangle, 0xE1C16E, "", 1, 1},
+    {"StageArrow", Shape::Circle, 0xF2D7A0, "", 1, 1},
+    {"StageArrowOff", Shape::Circle, 0xB89A62, "", 1, 1},
+    {"StageStart", Shape::RoundedRect, 0xE6A23C, "", 1, 1},
+    {"StageStartOff", Shape::RoundedRect, 0xA8711F, "", 1, 1},
+    {"StageQuit", Shape::Circle, 0xC0392B, "", 1, 1},
+    {"StageQuitOff", Shape::Circle, 0x7F2119, "", 1, 1},
 };
 
-engine::Color FromRgb(std::uint32_t rgb) {
-    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-            static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
-            1};
+// The ten armour tiers, one per ten health levels: blue cloth, teal
+// leather, bronze, iron, steel, silver, gold, jade, crimson and royal violet.
+// Each reads at a glance from the one before and against the brown ground,
+// so an upgrade shows on the hero at once.
+constexpr std::array<std::uint32_t, 10> kArmourTiers = {
+    0x3F6FD8, 0x2A9D8F, 0xCD7F32, 0x8E99A4, 0xB8C4D0,
+    0xE0E6EE, 0xF2C230, 0x3FBF7F, 0xD7263D, 0x8E44AD,
+};
+constexpr std::uint32_t kSkin = 0xFFDAB9;
+
+engine::Color FromRgb(std::uint32_t rgb, float scale = 1) {
+    auto channel = [scale](std::uint32_t v) {
+        const float c = static_cast<float>(v & 0xFF) / 255.0f * scale;
+        return c > 1 ? 1.0f : c;
+    };
+    return {channel(rgb >> 16), channel(rgb >> 8), channel(rgb), 1};
+}
+
+// The face under a helmet of the tier's colour: mostly skin, tinted.
+engine::Color Helmeted(std::uint32_t armour) {
+    const engine::Color skin = FromRgb(kSkin);
+    const engine::Color metal = FromRgb(armour);
+    return engine::Lerp(skin, metal, 0.35f);
+}
+
+// The ten blade materials of the shovel (strength) and the weapon (power):
+// wood, copper, iron, steel, silver, gold, jade, crimson, obsidian, diamond.
+constexpr std::array<std::uint32_t, 10> kBladeTiers = {
+    0x9C6B3E, 0xB87333, 0x7A7F85, 0xA8B2BD, 0xD9DDE3,
+    0xE6BE3A, 0x3FA37A, 0xB0283C, 0x3B2F4A, 0xB9F2FF,
+};
+// The attack pet's six plumages, one per ten pet levels.
+constexpr std::array<std::uint32_t, 6> kPetTiers = {
+    0xFF69B4, 0xFF8C42, 0x5BC0EB, 0x9BC53D, 0xC879FF, 0xFFD166,
+};
+
+void AddTieredLooks(engine::SpriteLooks& looks) {
+    for (std::size_t t = 0; t < kArmourTiers.size(); ++t) {
+        const std::string n = std::to_string(t);
+        const std::uint32_t armour = kArmourTiers[t];
+        looks.Add("HeroHead" + n, {Shape::Circle, Helmeted(armour), "", {0.55f, 0.55f}});
+        looks.Add("HeroBody" + n, {Shape::RoundedRect, FromRgb(armour), "", {0.6f, 0.5f}});
+        looks.Add("HeroRightLeg" + n, {Shape::Rect, FromRgb(armour, 0.7f), "", {0.18f, 0.3f}});
+        looks.Add("HeroLeftLeg" + n, {Shape::Rect, FromRgb(armour, 0.6f), "", {0.18f, 0.3f}});
+        looks.Add("HeroShovel" + n, {Shape::Diamond, FromRgb(kBladeTiers[t]), "", {0.3f, 0.45f}});
+        looks.Add("HeroWeapon" + n, {Shape::Triangle, FromRgb(kBladeTiers[t]), "", {0.2f, 0.7f}});
+    }
+    for (std::size_t t = 0; t < kPetTiers.size(); ++t) {
+        const std::string n = std::to_string(t);
+        const std::uint32_t plumage = kPetTiers[t];
+        looks.Add("AttackPetHead" + n, {Shape::Circle, FromRgb(plumage, 1.2f), "", {0.28f, 0.28f}});
+        looks.Add("AttackPetBody" + n, {Shape::Circle, FromRgb(plumage), "", {0.36f, 0.32f}});
+        looks.Add("AttackPetTail" + n, {Shape::Triangle, FromRgb(plumage, 0.8f), "", {0.2f, 0.2f}});
+        looks.Add("AttackPetRightWing" + n,
+                  {Shape::Triangle, FromRgb(plumage, 0.9f), "", {0.26f, 0.18f}});
+        looks.Add("AttackPetLeftWing" + n,
+                  {Shape::Triangle, FromRgb(plumage, 0.9f), "", {0.26f, 0.18f}});
+    }
+    // The sight panel's shade, the invincibility aura and the joystick area.
+    looks.Add("SightShade", {Shape::Rect, engine::Color::black(), "", {1, 1}});
+    looks.Add("MatchlessAura", {Shape::Circle, FromRgb(0xFFEB04), "", {1.6f, 1.6f}});
 }
 
 }  // namespace
@@ -138,6 +221,7 @@ void AddPlaceholderLooks(engine::SpriteLooks& looks) {
         looks.Add(std::string(row.sprite),
                   {row.shape, FromRgb(row.rgb), std::string(row.label), {row.width, row.height}});
     }
+    AddTieredLooks(looks);
 }
 
 }  // namespace dw

@@ -254,7 +254,7 @@ TEST_P(SavedCells, DugCellsRegrowByChanceAndTheRegrowthIsSaved) {
     };
     StagedWorld world(dw::testing::Maps(field(), field()));
     const int stage = c.currentStage;
-    for (const auto [column, row] : {std::pair{9, 0}, std::pair{3, 4}, std::pair{5, 6}}) {
+    for (const auto& [column, row] : {std::pair{9, 0}, std::pair{3, 4}, std::pair{5, 6}}) {
         engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(stage, row, column), kSoilEmpty);
     }
     world.runtime.random().Script(c.draws);
