@@ -78,16 +78,9 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "LobbyCanvas", 0);
     engine::Transform& root = canvas.transform();
     const LocalizationString* texts = LocalizationString::instance.Get();
-    std::string mapNames = texts ? texts->mapNameText : std::string();
-    for (char& ch : mapNames) {
-        if (ch == ',') {
-            ch = '\n';
-        }
-    }
     scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160}, "DUNEWARDEN", 96);
     scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
                      texts ? texts->tapToStartText : std::string(), 48);
-    scenes::AddLabel(rt, "MapNames", root, {0, 0}, {330, 520}, {600, 480}, mapNames, 38);
     scenes::AddButton(rt, "PlayButton", root, {0.5f, 0}, {-400, 150}, "Stage", &switcher,
                       "DebugSceneSwitcher::GoToGame");
     scenes::AddButton(rt, "InfinityButton", root, {0.5f, 0}, {0, 150},
