@@ -1,6 +1,7 @@
 list(APPEND DW_TEST_SOURCES
     engine/BindingsTests.cpp
     engine/DriverInputTests.cpp
+    engine/FrameOrderTests.cpp
     engine/LifecycleTests.cpp
     engine/ScriptDriverTests.cpp
     engine/PlayerPrefsTests.cpp
