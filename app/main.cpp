@@ -22,6 +22,7 @@
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/LocalAttributionSdk.h"
 #include "platform/LocalSocialSdk.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
 #include "platform/WindowOptions.h"
@@ -99,6 +100,7 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     runtime.AddSystem(std::make_unique<platform::LocalAnalyticsSdk>(log));
     runtime.AddSystem(std::make_unique<platform::LocalAttributionSdk>(log));
     runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>(log));
+    runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(runtime));
 }
 
 }  // namespace

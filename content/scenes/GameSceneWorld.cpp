@@ -18,11 +18,15 @@
 #include "game/world/AmethystOreObject.h"
 #include "game/world/ColumnObject.h"
 #include "game/world/EmeraldOreObject.h"
+#include "game/world/EmptyMapPaperObject.h"
+#include "game/world/EmptyStonePlateObject.h"
+#include "game/world/EmptyWaterObject.h"
 #include "game/world/InertUnitObject.h"
 #include "game/world/InfinityPedometer.h"
 #include "game/world/InfinityStat.h"
 #include "game/world/MapData.h"
 #include "game/world/MapNameEffect.h"
+#include "game/world/MapPaperObject.h"
 #include "game/world/MapSaver.h"
 #include "game/world/Matrix.h"
 #include "game/world/MatrixSpawner.h"
@@ -33,15 +37,30 @@
 #include "game/world/SoilObject.h"
 #include "game/world/StageManager.h"
 #include "game/world/StoneObject.h"
+#include "game/world/StonePlateCountEffect.h"
+#include "game/world/StonePlateObject.h"
 #include "game/world/UnitCodeParser.h"
 #include "game/world/UnitFootprintTable.h"
+#include "game/world/WaterObject.h"
 
 namespace dw::scenes {
 namespace {
 
 using Kind = GameTag::UnitType;
 
-enum class Behaviour { Inert, Soil, Column, Stone, Ore };
+enum class Behaviour {
+    Inert,
+    Soil,
+    Column,
+    Stone,
+    Ore,
+    Water,
+    EmptyWater,
+    MapPaper,
+    EmptyMapPaper,
+    StonePlate,
+    EmptyStonePlate
+};
 
 struct UnitRow {
     Kind kind;
@@ -76,12 +95,12 @@ constexpr UnitRow kUnits[] = {
     {Kind::La, Tag::Monster, "La", Behaviour::Inert, 0.92f, 0},
     {Kind::RewardBox, Tag::Item, "RewardBox", Behaviour::Inert, 0.75f, 0},
     {Kind::Box, Tag::Item, "Box", Behaviour::Inert, 0.75f, 0},
-    {Kind::Water, Tag::Item, "Water", Behaviour::Inert, 0.8f, 0},
-    {Kind::MapPaper, Tag::Item, "MapPaper", Behaviour::Inert, 0.7f, 0},
-    {Kind::StonePlate, Tag::Item, "StonePlate", Behaviour::Inert, 0.85f, 0},
-    {Kind::EmptyMapPaper, Tag::Empty, "EmptyMapPaper", Behaviour::Inert, 0.7f, 0},
-    {Kind::EmptyStonePlate, Tag::Empty, "EmptyStonePlate", Behaviour::Inert, 0.85f, 0},
-    {Kind::EmptyWater, Tag::Item, "EmptyWater", Behaviour::Inert, 0.8f, 0},
+    {Kind::Water, Tag::Item, "Water", Behaviour::Water, 0.8f, 0},
+    {Kind::MapPaper, Tag::Item, "MapPaper", Behaviour::MapPaper, 0.7f, 0},
+    {Kind::StonePlate, Tag::Item, "StonePlate", Behaviour::StonePlate, 0.85f, 0},
+    {Kind::EmptyMapPaper, Tag::Empty, "EmptyMapPaper", Behaviour::EmptyMapPaper, 0.7f, 0},
+    {Kind::EmptyStonePlate, Tag::Empty, "EmptyStonePlate", Behaviour::EmptyStonePlate, 0.85f, 0},
+    {Kind::EmptyWater, Tag::Item, "EmptyWater", Behaviour::EmptyWater, 0.8f, 0},
     {Kind::GoldBox, Tag::Item, "GoldBox", Behaviour::Inert, 0.75f, 0},
     {Kind::Soil, Tag::Soil, "Soil", Behaviour::Soil, 1, 0},
     {Kind::Column, Tag::NoBreak, "Column", Behaviour::Column, 0.9f, 0},
@@ -150,6 +169,22 @@ engine::SpriteRenderer& AddOverlay(engine::GameObject& object) {
     return overlay;
 }
 
+// The full look of a spring, paper or plate, as a child that hides once it
+// is taken; the object's own sprite turns to the used look beneath it.
+engine::Ref<engine::GameObject> AddPicture(engine::GameObject& object, const char* name,
+                                           const char* sprite) {
+    engine::GameObject& picture = object.runtime().CreateObject(name, &object.transform());
+    auto& sr = picture.AddComponent<engine::SpriteRenderer>();
+    sr.SetSprite(sprite);
+    sr.sortingOrder = kOverlayOrder;
+    if (auto* own = object.GetComponent<engine::SpriteRenderer>()) {
+        own->SetSprite(std::string(sprite) == "Water"        ? "EmptyWater"
+                       : std::string(sprite) == "StonePlate" ? "EmptyStonePlate"
+                                                             : "SoilEmpty");
+    }
+    return picture.ref();
+}
+
 UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row) {
     switch (row.behaviour) {
         case Behaviour::Soil: {
@@ -193,6 +228,39 @@ UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row) {
             ore->subSr = overlay.RefTo(&overlay);
             return *ore;
         }
+        case Behaviour::Water: {
+            auto& water = object.AddComponent<WaterObject>();
+            water.hpWater = AddPicture(object, "hpWater", "Water");
+            return water;
+        }
+        case Behaviour::EmptyWater: {
+            auto& water = object.AddComponent<EmptyWaterObject>();
+            water.hpWater = AddPicture(object, "hpWater", "Water");
+            return water;
+        }
+        case Behaviour::MapPaper: {
+            auto& paper = object.AddComponent<MapPaperObject>();
+            paper.mapPaper = AddPicture(object, "mapPaper", "MapPaper");
+            return paper;
+        }
+        case Behaviour::StonePlate: {
+            auto& plate = object.AddComponent<StonePlateObject>();
+            plate.stonePalate = AddPicture(object, "stonePalate", "StonePlate");
+            engine::GameObject& glow =
+                object.runtime().CreateObject("lastStonePlateEffect", &object.transform());
+            auto& glowSr = glow.AddComponent<engine::SpriteRenderer>();
+            glowSr.SetSprite("StonePlate");
+            glowSr.SetColor({1, 0.9f, 0.4f, 0.5f});
+            glowSr.sortingOrder = kOverlayOrder + 1;
+            glow.transform().SetLocalScale({1.15f, 1.15f, 1});
+            glow.SetActive(false);
+            plate.lastStonePlateEffect = glow.ref();
+            return plate;
+        }
+        case Behaviour::EmptyMapPaper:
+            return object.AddComponent<EmptyMapPaperObject>();
+        case Behaviour::EmptyStonePlate:
+            return object.AddComponent<EmptyStonePlateObject>();
         case Behaviour::Inert:
             break;
     }
@@ -211,6 +279,17 @@ void AddBanner(engine::Runtime& rt) {
     label.outlineWidth = 3;
     auto& effect = rt.CreateObject("MapNameEffect").AddComponent<MapNameEffect>();
     effect.mapName = label.RefTo(&label);
+}
+
+void AddStonePlatePopup(engine::Runtime& rt) {
+    engine::Canvas& canvas = AddScreenCanvas(rt, "StonePlateCountCanvas", 6);
+    engine::Text& label = AddLabel(rt, "StonePlateCountText", canvas.transform(), {0.5f, 0.5f},
+                                   {0, 260}, {1000, 220}, "", 64);
+    label.outlineWidth = 3;
+    label.raycastTarget = false;
+    label.gameObject().SetActive(false);
+    auto& popup = rt.CreateObject("StonePlateCountEffect").AddComponent<StonePlateCountEffect>();
+    popup.stonePlateCountText = label.RefTo(&label);
 }
 
 void AddBackground(engine::Runtime& rt, MatrixSpawner& spawner) {
@@ -267,6 +346,7 @@ void AddStagedMap(engine::Runtime& rt) {
             UnitTemplate(rt, static_cast<GameTag::UnitType>(i));
     }
     AddBackground(rt, spawner);
+    AddStonePlatePopup(rt);
 }
 
 }  // namespace dw::scenes

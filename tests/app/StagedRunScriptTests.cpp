@@ -118,9 +118,13 @@ TEST_F(StagedRun, DugCellsAreSavedAndStayDugAfterARestart) {
     EXPECT_EQ(column, 19);
     ASSERT_GE(depth, 2) << "a few cells dug in three seconds";
     const auto& codes = dug["grid"]["codes"];
+    // A map paper on the way is taken and stepped over; its cell keeps the
+    // used paper's code (19) instead of dug ground.
     for (int row = 1; row <= depth; ++row) {
-        EXPECT_EQ(codes[row][column], row == depth ? 41 : 42) << "row " << row;
-        EXPECT_EQ(dug["prefs"]["1_" + std::to_string(row) + "_19"], 42) << "row " << row;
+        const int saved = dug["prefs"]["1_" + std::to_string(row) + "_19"];
+        const int left = saved == 19 ? 19 : 42;
+        EXPECT_EQ(codes[row][column], row == depth ? 41 : left) << "row " << row;
+        EXPECT_TRUE(saved == 42 || saved == 19) << "row " << row << " saved as " << saved;
     }
     EXPECT_LT(dug["hero"]["health"].get<float>(), dug["hero"]["fullHealth"].get<float>())
         << "each dig costs health";
@@ -144,9 +148,9 @@ TEST_F(StagedRun, DugCellsAreSavedAndStayDugAfterARestart) {
     for (int row = 1; row <= depth; ++row) {
         const int code = again["grid"]["codes"][row][column];
         const std::string key = "1_" + std::to_string(row) + "_19";
-        EXPECT_TRUE(code == 42 || code == 23) << "row " << row << " holds " << code;
+        EXPECT_TRUE(code == 42 || code == 23 || code == 19) << "row " << row << " holds " << code;
         EXPECT_EQ(again["prefs"][key], code) << "row " << row;
-        stillDug += code == 42 ? 1 : 0;
+        stillDug += code == 42 || code == 19 ? 1 : 0;
     }
     EXPECT_GE(stillDug, depth - 1) << "regrowth takes about one cell in twenty";
     EXPECT_EQ(again["wallet"]["gold"], wallet["gold"]) << "the wallet outlives the program";

@@ -65,6 +65,8 @@ public:
         xBgLength = yBgLength = static_cast<float>(side) * Matrix::oneUnitSize;
         SetStonePlateCount(1);
     }
+    // The plates the map needs for its clear (1 unless a test says).
+    void SetPlatesToClear(int count) { SetStonePlateCount(count); }
 };
 
 // Design codes the tests draw with.

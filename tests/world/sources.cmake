@@ -22,3 +22,6 @@ list(APPEND DW_TEST_SOURCES
     world/MatrixSpawnerTests.cpp
     world/StageSelectionTests.cpp
 )
+list(APPEND DW_TEST_SOURCES
+    world/MapObjectTests.cpp
+)

@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/EventSystem.h"
+#include "engine/Image.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "game/services/AdManager.h"
+#include "game/services/Appsflyer.h"
+#include "game/services/MopubCommunicator.h"
+#include "game/shop/NoAdsInfoText.h"
+#include "game/world/ObjectPoolingManager.h"
+#include "platform/LocalAttributionSdk.h"
+#include "platform/SimulatedAdNetwork.h"
+
+namespace {
+
+// Stands in for the staged result panel: counts the multiplier payments.
+class FakeResultPanel : public engine::Component {
+public:
+    int paid = 0;
+    void GetGameRewardOverDouble() { ++paid; }
+};
+
+constexpr double kInit = 0.5;
+constexpr double kLoad = 1.0;
+constexpr double kShow = 5.0;
+
+class AdManagerTest : public ::testing::Test {
+protected:
+    void Build(bool rewardedFill = true, bool interstitialFill = true) {
+        network = &rt.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(
+            rt, platform::SimulatedAdNetwork::Options{kInit, kLoad, kShow}));
+        network->SetRewardedFill(rewardedFill);
+        network->SetInterstitialFill(interstitialFill);
+        attribution = &rt.AddSystem(std::make_unique<platform::LocalAttributionSdk>());
+        rt.bindings().Bind<FakeResultPanel>(std::string(dw::AdManager::kPlayRewardMethod),
+                                            &FakeResultPanel::GetGameRewardOverDouble);
+        rt.CreateObject("Pools").AddComponent<dw::ObjectPoolingManager>();
+        rt.CreateObject("Appsflyer").AddComponent<dw::Appsflyer>();
+        rt.CreateObject("Mopub").AddComponent<dw::MopubCommunicator>();
+        engine::GameObject& facadeObject = rt.CreateObject("AdManager");
+        facade = &facadeObject.AddComponent<dw::AdManager>();
+        facade->noAdsInfoText = {
+            .name = "NoAdsInfoText", .active = false, .build = [](engine::GameObject& o) {
+                auto& label = o.AddComponent<engine::Text>();
+                auto& notice = o.AddComponent<dw::NoAdsInfoText>();
+                notice.text = label.RefTo(&label);
+                auto& rect = engine::RectTransform::Of(o);
+                notice.tr = rect.RefTo(&rect);
+            }};
+        result = &rt.CreateObject("Result").AddComponent<FakeResultPanel>();
+        // The service starts, then a video and an interstitial load.
+        rt.RunSeconds(kInit + kLoad + 0.2);
+    }
+
+    int Attributed(std::string_view name) const {
+        return static_cast<int>(std::count_if(attribution->events().begin(),
+                                              attribution->events().end(),
+                                              [&](const auto& e) { return e.name == name; }));
+    }
+    int ActiveNotices() const {
+        int n = 0;
+        for (auto* notice : rt.FindObjectsOfType<dw::NoAdsInfoText>()) {
+            n += notice->gameObject().activeInHierarchy() ? 1 : 0;
+        }
+        return n;
+    }
+
+    static engine::SceneRegistry TwoEmptyScenes() {
+        engine::SceneRegistry scenes;
+        scenes.Add(0, "Lobby", [](engine::Runtime&) {});
+        scenes.Add(1, "Game", [](engine::Runtime&) {});
+        return scenes;
+    }
+
+    engine::Runtime rt{{.scenes = TwoEmptyScenes()}};
+    platform::SimulatedAdNetwork* network = nullptr;
+    platform::LocalAttributionSdk* attribution = nullptr;
+    dw::AdManager* facade = nullptr;
+    FakeResultPanel* result = nullptr;
+};
+
+TEST_F(AdManagerTest, FilledVideoPausesTheGameAndPaysOnceAtItsEnd) {
+    Build();
+    ASSERT_TRUE(dw::MopubCommunicator::instance.Get()->hasVideo());
+    const int requestsBefore = network->rewardedRequests();
+
+    facade->ShowPlayRewardRv();
+    rt.RunFrames(1);
+    EXPECT_TRUE(network->isShowing());
+    EXPECT_EQ(rt.clock().timeScale(), 0);
+    EXPECT_NE(rt.Find("AdPlaceholder"), nullptr);
+    EXPECT_EQ(network->secondsLeft(), 5);
+
+    rt.RunSeconds(kShow - 1);
+    EXPECT_EQ(result->paid, 0);
+    rt.RunSeconds(1.2);
+    EXPECT_FALSE(network->isShowing());
+    EXPECT_EQ(rt.clock().timeScale(), 1);
+    EXPECT_EQ(result->paid, 1);
+    EXPECT_EQ(facade->rvShownCount, 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("rvWatchCount"), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_RV"), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_AD"), 1);
+    EXPECT_EQ(network->rewardedRequests(), requestsBefore + 1);
+
+    rt.RunSeconds(10);
+    EXPECT_EQ(result->paid, 1);
+    EXPECT_EQ(rt.Find("AdPlaceholder"), nullptr);
+}
+
+TEST_F(AdManagerTest, NoFillRequestsAgainAndShowsTheNoticeWithoutPaying) {
+    Build(false);
+    const int requestsBefore = network->rewardedRequests();
+
+    facade->ShowPlayRewardRv();
+    EXPECT_EQ(network->rewardedRequests(), requestsBefore + 1);
+    EXPECT_FALSE(network->isShowing());
+    EXPECT_EQ(ActiveNotices(), 1);
+    rt.RunSeconds(dw::NoAdsInfoText::kRiseSeconds + 0.1);
+    EXPECT_EQ(ActiveNotices(), 0);
+    EXPECT_EQ(result->paid, 0);
+    EXPECT_EQ(facade->rvShownCount, 0);
+    EXPECT_TRUE(attribution->events().empty());
+}
+
+TEST_F(AdManagerTest, VideoClosedEarlyPaysAndCountsNothing) {
+    Build();
+    facade->ShowPlayRewardRv();
+    rt.RunSeconds(2);
+    network->CloseEarly();
+    EXPECT_FALSE(network->isShowing());
+    EXPECT_EQ(rt.clock().timeScale(), 1);
+    rt.RunSeconds(kShow);
+    EXPECT_EQ(result->paid, 0);
+    EXPECT_EQ(facade->rvShownCount, 0);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_RV"), 0);
+}
+
+TEST_F(AdManagerTest, TheThirdVideoOnTheInstallIsReportedOnce) {
+    engine::PlayerPrefs::SetInt("rvWatchCount", 2);
+    Build();
+    for (int i = 0; i < 2; ++i) {
+        facade->ShowPlayRewardRv();
+        rt.RunSeconds(kShow + kLoad + 0.5);
+    }
+    EXPECT_EQ(result->paid, 2);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("rvWatchCount"), 4);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_3time"), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_RV"), 2);
+}
+
+TEST_F(AdManagerTest, InterstitialReportsOnceAndRequestsTheNext) {
+    Build();
+    const int requestsBefore = network->interstitialRequests();
+    facade->ShowPlayEndIs();
+    rt.RunFrames(1);
+    EXPECT_TRUE(network->isShowing());
+    EXPECT_EQ(rt.clock().timeScale(), 0);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 1);
+
+    rt.RunSeconds(kShow + 0.2);
+    EXPECT_FALSE(network->isShowing());
+    EXPECT_EQ(rt.clock().timeScale(), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_AD"), 1);
+    // One from the facade's result routine, one from the dismissal.
+    EXPECT_EQ(network->interstitialRequests(), requestsBefore + 2);
+    EXPECT_EQ(facade->rvShownCount, 0);
+}
+
+TEST_F(AdManagerTest, FailedInterstitialLoadsAreRetriedEveryFiveSeconds) {
+    Build(true, false);
+    const int requestsBefore = network->interstitialRequests();
+    rt.RunSeconds(3 * dw::MopubCommunicator::kInterstitialRetrySeconds + 0.1);
+    EXPECT_EQ(network->interstitialRequests(), requestsBefore + 3);
+    EXPECT_TRUE(dw::MopubCommunicator::instance.Get()->isIsCheckerOn);
+
+    network->SetInterstitialFill(true);
+    rt.RunSeconds(dw::MopubCommunicator::kInterstitialRetrySeconds + kLoad + 0.1);
+    EXPECT_FALSE(dw::MopubCommunicator::instance.Get()->isIsCheckerOn);
+    const int settled = network->interstitialRequests();
+    rt.RunSeconds(3 * dw::MopubCommunicator::kInterstitialRetrySeconds);
+    EXPECT_EQ(network->interstitialRequests(), settled);
+}
+
+TEST_F(AdManagerTest, InterstitialAskedForWithNoneLoadedWaitsForTheNextEnd) {
+    Build(true, false);
+    facade->ShowPlayEndIs();
+    EXPECT_FALSE(network->isShowing());
+    // The next failed retry ends the pending request, which still reports.
+    rt.RunSeconds(dw::MopubCommunicator::kInterstitialRetrySeconds + kLoad + 0.1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 1);
+}
+
+TEST_F(AdManagerTest, PlaceholderOutlastsTheSceneChangeThatFollowsARunEnd) {
+    Build();
+    facade->ShowPlayEndIs();
+    ASSERT_TRUE(network->isShowing());
+    rt.LoadScene(1);
+    rt.RunFrames(3);
+    facade = nullptr;  // went with the scene
+    EXPECT_TRUE(network->isShowing());
+    EXPECT_NE(rt.Find("AdPlaceholder"), nullptr);
+    EXPECT_EQ(rt.clock().timeScale(), 0);
+    // The report does not depend on the facade that asked.
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 1);
+
+    rt.RunSeconds(kShow);
+    EXPECT_FALSE(network->isShowing());
+    EXPECT_EQ(rt.Find("AdPlaceholder"), nullptr);
+    EXPECT_EQ(rt.clock().timeScale(), 1);
+}
+
+TEST_F(AdManagerTest, PlaceholderTakesTheTouchesMeantForTheGame) {
+    Build();
+    engine::GameObject& ui = rt.CreateObject("GameCanvas");
+    ui.AddComponent<engine::Canvas>().Fit();
+    engine::GameObject& buttonObject = rt.CreateObject("Button", &ui.transform());
+    auto& rect = engine::RectTransform::Of(buttonObject);
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    buttonObject.AddComponent<engine::Image>();
+    int clicks = 0;
+    buttonObject.AddComponent<engine::Button>().onClick.AddListener([&] { ++clicks; });
+    auto& events = engine::EventSystem::Of(rt);
+    const engine::Vec2 centre{engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f};
+    auto tap = [&] {
+        events.PointerDown(centre);
+        rt.Tick(1.0 / 60);
+        events.PointerUp(centre);
+        rt.Tick(1.0 / 60);
+    };
+    tap();
+    ASSERT_EQ(clicks, 1);
+
+    facade->ShowPlayRewardRv();
+    tap();
+    EXPECT_EQ(clicks, 1);
+    rt.RunSeconds(kShow);
+    tap();
+    EXPECT_EQ(clicks, 2);
+}
+
+class NoAdsFlagTest : public AdManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NoAdsFlagTest, FacadeLoadsTheFlagAtItsFirstFrame) {
+    engine::PlayerPrefs::SetBool("NoAds", GetParam());
+    Build();
+    EXPECT_EQ(dw::AdManager::IsNoAds(), GetParam());
+    // Callers skip every advertisement with the flag set.
+    if (!dw::AdManager::IsNoAds()) {
+        facade->ShowPlayRewardRv();
+    }
+    rt.RunSeconds(kShow + kLoad + 0.5);
+    if (!dw::AdManager::IsNoAds()) {
+        facade->ShowPlayEndIs();
+    }
+    rt.RunSeconds(kShow + 0.5);
+    EXPECT_EQ(result->paid, GetParam() ? 0 : 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("rvWatchCount"), GetParam() ? 0 : 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), GetParam() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flag, NoAdsFlagTest, ::testing::Bool());
+
+}  // namespace

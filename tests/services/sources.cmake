@@ -1,0 +1,1 @@
+list(APPEND DW_TEST_SOURCES services/AdManagerTests.cpp)
