@@ -5,9 +5,8 @@
 namespace dw {
 
 // Stands in for a grid occupant whose own behaviour is not in the game yet
-// (monsters, boxes, springs, map papers, stone plates, the floor trap and
-// the shooters): it holds its cells with its kind's tag, footprint and look,
-// and every hit on it does nothing, so the hero neither breaks it nor moves
+// (monsters, boxes, the floor trap and the shooters): it holds its cells with its kind's tag,
+// footprint and look, and every hit on it does nothing, so the hero neither breaks it nor moves
 // into it. Each kind's template swaps this for the kind's own class when
 // that class exists.
 class InertUnitObject final : public UnitObject {
