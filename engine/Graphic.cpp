@@ -38,17 +38,8 @@ bool Graphic::Contains(const RenderView& view, Vec2 screen) const {
         return false;
     }
     const Vec3 world = view.ToWorld(screen, pose.position.z);
-    float dx = world.x - pose.position.x;
-    float dy = world.y - pose.position.y;
-    if (pose.rotation != 0) {
-        const float rad = -pose.rotation * kDeg2Rad;
-        const float c = std::cos(rad);
-        const float s = std::sin(rad);
-        const float rx = dx * c - dy * s;
-        dy = dx * s + dy * c;
-        dx = rx;
-    }
-    return rectTransform().rect().Contains({dx / pose.scale.x, dy / pose.scale.y});
+    const Vec2 d = pose.Unrotate(world);
+    return rectTransform().rect().Contains({d.x / pose.scale.x, d.y / pose.scale.y});
 }
 
 }  // namespace engine

@@ -35,6 +35,9 @@ public:
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
 
+    // Fills the parent's rectangle exactly (full-screen panels, covers).
+    void Stretch();
+
     // The parent's rectangle (none: a zero rectangle at its origin).
     Rect parentRect() const;
 

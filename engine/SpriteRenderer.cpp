@@ -69,19 +69,10 @@ bool SpriteRenderer::Contains(const RenderView& view, const WorldPose& pose, Vec
     }
     const Vec2 local = localSize();
     const Vec3 world = view.ToWorld(screen, pose.position.z);
-    float dx = world.x - pose.position.x;
-    float dy = world.y - pose.position.y;
-    if (pose.rotation != 0) {
-        const float rad = -pose.rotation * kDeg2Rad;
-        const float c = std::cos(rad);
-        const float s = std::sin(rad);
-        const float rx = dx * c - dy * s;
-        dy = dx * s + dy * c;
-        dx = rx;
-    }
+    const Vec2 d = pose.Unrotate(world);
     const float hw = std::abs(local.x * pose.scale.x) / 2;
     const float hh = std::abs(local.y * pose.scale.y) / 2;
-    return std::abs(dx) <= hw && std::abs(dy) <= hh;
+    return std::abs(d.x) <= hw && std::abs(d.y) <= hh;
 }
 
 }  // namespace engine

@@ -48,6 +48,21 @@ struct WorldPose {
         const float s = std::sin(rad);
         return {position.x + sx * c - sy * s, position.y + sx * s + sy * c, position.z + local.z};
     }
+
+    // A world point's offset from the pose's position with the pose's
+    // rotation undone (scale left in): the hit tests compare it with their
+    // scaled extents.
+    Vec2 Unrotate(Vec3 world) const {
+        const float dx = world.x - position.x;
+        const float dy = world.y - position.y;
+        if (rotation == 0) {
+            return {dx, dy};
+        }
+        const float rad = -rotation * kDeg2Rad;
+        const float c = std::cos(rad);
+        const float s = std::sin(rad);
+        return {dx * c - dy * s, dx * s + dy * c};
+    }
 };
 
 }  // namespace engine

@@ -17,10 +17,7 @@ constexpr std::string_view kChannel = "ads";
 
 engine::RectTransform& Stretched(engine::GameObject& object) {
     auto& rect = engine::RectTransform::Of(object);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    rect.SetAnchoredPosition({0, 0});
+    rect.Stretch();
     return rect;
 }
 

@@ -52,10 +52,7 @@ engine::RectTransform& AddStretchedRect(engine::Runtime& runtime, std::string na
                                         engine::Transform& parent) {
     engine::GameObject& object = runtime.CreateObject(std::move(name), &parent);
     auto& rect = engine::RectTransform::Of(object);
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    rect.SetAnchoredPosition({0, 0});
+    rect.Stretch();
     return rect;
 }
 
