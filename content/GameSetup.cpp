@@ -13,8 +13,8 @@ namespace dw {
 
 void InstallGame(engine::Runtime& runtime, bool headless) {
     (void)headless;
-    runtime.SetLayerNames(
-        {"Default", "UnderUI", "UnderUI2", "UI", "OnUI", "TutorialPanel", "OnTutorialPanel"});
+    runtime.SetLayerNames({"Default", "UnderUI", "UnderUI2", "UI", "OnUI", "TutorialPanel",
+                           "OnTutorialPanel", "Map", "Monster"});
     InstallShell(runtime);
     InstallWorld(runtime);
     InstallHero(runtime);

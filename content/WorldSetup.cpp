@@ -6,6 +6,7 @@
 #include "engine/Bindings.h"
 #include "engine/Runtime.h"
 #include "game/world/MapSelectionManager.h"
+#include "game/world/NoMobileObject.h"
 
 namespace dw {
 namespace {
@@ -43,6 +44,10 @@ void InstallWorld(engine::Runtime& runtime) {
     BindLook(bindings, "ChangePlayButton", &M::ChangePlayButton);
     BindLook(bindings, "ChangeNextButton", &M::ChangeNextButton);
     BindLook(bindings, "ChangePreButton", &M::ChangePreButton);
+    // The stationary monsters' attack states call these at the blow and at
+    // their end.
+    bindings.Bind("NoMobileObject::Attack", &NoMobileObject::Attack);
+    bindings.Bind("NoMobileObject::FinishAttacking", &NoMobileObject::FinishAttacking);
 }
 
 }  // namespace dw

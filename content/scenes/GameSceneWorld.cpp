@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/UnitBehaviours.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Canvas.h"
 #include "engine/GameObject.h"
@@ -21,7 +22,6 @@
 #include "game/world/EmptyMapPaperObject.h"
 #include "game/world/EmptyStonePlateObject.h"
 #include "game/world/EmptyWaterObject.h"
-#include "game/world/InertUnitObject.h"
 #include "game/world/InfinityPedometer.h"
 #include "game/world/InfinityStat.h"
 #include "game/world/MapData.h"
@@ -49,7 +49,10 @@ namespace {
 using Kind = GameTag::UnitType;
 
 enum class Behaviour {
-    Inert,
+    Box,
+    Walker,
+    Guard,
+    Hazard,
     Soil,
     Column,
     Stone,
@@ -79,41 +82,41 @@ using Tag = GameTag::InGameObjectType;
 // fought, pick-ups and boxes dug open, blocks, the trap and the shooters
 // dug at in vain; taken papers and plates are walked over.
 constexpr UnitRow kUnits[] = {
-    {Kind::Mummy, Tag::Monster, "Mummy", Behaviour::Inert, 0.85f, 0},
-    {Kind::Cobra, Tag::Monster, "Cobra", Behaviour::Inert, 0.9f, 0},
-    {Kind::Skeleton, Tag::Monster, "Skeleton", Behaviour::Inert, 0.85f, 0},
-    {Kind::Zombie, Tag::Monster, "Zombie", Behaviour::Inert, 0.85f, 0},
-    {Kind::Skull, Tag::Monster, "Skull", Behaviour::Inert, 0.8f, 0},
-    {Kind::Mimic, Tag::Monster, "Mimic", Behaviour::Inert, 0.8f, 0},
-    {Kind::Coffin, Tag::Monster, "Coffin", Behaviour::Inert, 0.9f, 0},
-    {Kind::Scorpion, Tag::Monster, "Scorpion", Behaviour::Inert, 0.9f, 0},
-    {Kind::Golem, Tag::Monster, "Golem", Behaviour::Inert, 0.9f, 0},
-    {Kind::Anubis, Tag::Monster, "Anubis", Behaviour::Inert, 0.9f, 0},
-    {Kind::Osiris, Tag::Monster, "Osiris", Behaviour::Inert, 0.9f, 0},
-    {Kind::Set, Tag::Monster, "Set", Behaviour::Inert, 0.9f, 0},
-    {Kind::Sekhmet, Tag::Monster, "Sekhmet", Behaviour::Inert, 0.9f, 0},
-    {Kind::La, Tag::Monster, "La", Behaviour::Inert, 0.92f, 0},
-    {Kind::RewardBox, Tag::Item, "RewardBox", Behaviour::Inert, 0.75f, 0},
-    {Kind::Box, Tag::Item, "Box", Behaviour::Inert, 0.75f, 0},
+    {Kind::Mummy, Tag::Monster, "Mummy", Behaviour::Walker, 0.85f, 0},
+    {Kind::Cobra, Tag::Monster, "Cobra", Behaviour::Guard, 0.9f, 0},
+    {Kind::Skeleton, Tag::Monster, "Skeleton", Behaviour::Walker, 0.85f, 0},
+    {Kind::Zombie, Tag::Monster, "Zombie", Behaviour::Walker, 0.85f, 0},
+    {Kind::Skull, Tag::Monster, "Skull", Behaviour::Walker, 0.8f, 0},
+    {Kind::Mimic, Tag::Monster, "Mimic", Behaviour::Guard, 0.8f, 0},
+    {Kind::Coffin, Tag::Monster, "Coffin", Behaviour::Guard, 0.9f, 0},
+    {Kind::Scorpion, Tag::Monster, "Scorpion", Behaviour::Guard, 0.9f, 0},
+    {Kind::Golem, Tag::Monster, "Golem", Behaviour::Guard, 0.9f, 0},
+    {Kind::Anubis, Tag::Monster, "Anubis", Behaviour::Guard, 0.9f, 0},
+    {Kind::Osiris, Tag::Monster, "Osiris", Behaviour::Guard, 0.9f, 0},
+    {Kind::Set, Tag::Monster, "Set", Behaviour::Guard, 0.9f, 0},
+    {Kind::Sekhmet, Tag::Monster, "Sekhmet", Behaviour::Guard, 0.9f, 0},
+    {Kind::La, Tag::Monster, "La", Behaviour::Guard, 0.92f, 0},
+    {Kind::RewardBox, Tag::Item, "RewardBox", Behaviour::Box, 0.75f, 0},
+    {Kind::Box, Tag::Item, "Box", Behaviour::Box, 0.75f, 0},
     {Kind::Water, Tag::Item, "Water", Behaviour::Water, 0.8f, 0},
     {Kind::MapPaper, Tag::Item, "MapPaper", Behaviour::MapPaper, 0.7f, 0},
     {Kind::StonePlate, Tag::Item, "StonePlate", Behaviour::StonePlate, 0.85f, 0},
     {Kind::EmptyMapPaper, Tag::Empty, "EmptyMapPaper", Behaviour::EmptyMapPaper, 0.7f, 0},
     {Kind::EmptyStonePlate, Tag::Empty, "EmptyStonePlate", Behaviour::EmptyStonePlate, 0.85f, 0},
     {Kind::EmptyWater, Tag::Item, "EmptyWater", Behaviour::EmptyWater, 0.8f, 0},
-    {Kind::GoldBox, Tag::Item, "GoldBox", Behaviour::Inert, 0.75f, 0},
+    {Kind::GoldBox, Tag::Item, "GoldBox", Behaviour::Box, 0.75f, 0},
     {Kind::Soil, Tag::Soil, "Soil", Behaviour::Soil, 1, 0},
     {Kind::Column, Tag::NoBreak, "Column", Behaviour::Column, 0.9f, 0},
     {Kind::Stone, Tag::NoBreak, "Stone", Behaviour::Stone, 1, 0},
-    {Kind::Trap, Tag::NoBreak, "Trap", Behaviour::Inert, 0.8f, 0},
-    {Kind::TopFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, 0},
-    {Kind::BottomFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, 180},
-    {Kind::LeftFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, 90},
-    {Kind::RightFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Inert, 0.8f, -90},
-    {Kind::TopArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, 0},
-    {Kind::BottomArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, 180},
-    {Kind::LeftArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, 90},
-    {Kind::RightArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Inert, 0.8f, -90},
+    {Kind::Trap, Tag::NoBreak, "Trap", Behaviour::Hazard, 0.8f, 0},
+    {Kind::TopFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 0},
+    {Kind::BottomFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 180},
+    {Kind::LeftFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 90},
+    {Kind::RightFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, -90},
+    {Kind::TopArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 0},
+    {Kind::BottomArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 180},
+    {Kind::LeftArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 90},
+    {Kind::RightArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, -90},
     {Kind::RubyOre, Tag::Soil, "RubyOre", Behaviour::Ore, 1, 0},
     {Kind::EmeraldOre, Tag::Soil, "EmeraldOre", Behaviour::Ore, 1, 0},
     {Kind::SapphireOre, Tag::Soil, "SapphireOre", Behaviour::Ore, 1, 0},
@@ -261,10 +264,16 @@ UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row) {
             return object.AddComponent<EmptyMapPaperObject>();
         case Behaviour::EmptyStonePlate:
             return object.AddComponent<EmptyStonePlateObject>();
-        case Behaviour::Inert:
+        case Behaviour::Box:
+            return AddBoxBehaviour(object, row.kind);
+        case Behaviour::Walker:
+            return AddWalkerBehaviour(object, row.kind);
+        case Behaviour::Guard:
+            return AddGuardBehaviour(object, row.kind);
+        case Behaviour::Hazard:
             break;
     }
-    return object.AddComponent<InertUnitObject>();
+    return AddHazardBehaviour(object, row.kind);
 }
 
 void AddBanner(engine::Runtime& rt) {

@@ -31,6 +31,11 @@ public:
     // while isAttackMode is false.
     virtual void AttackAnim() = 0;
 
+    // The attack state's events: the blow lands wherever the hero stands
+    // now (the event itself means it hit), and the end of the state re-arms.
+    void Attack();
+    void FinishAttacking() { isAttackMode = true; }
+
     // Name under which the attack loop runs, for starting and stopping it.
     static constexpr const char* kAttackingRoutine = "DoAttacking";
 

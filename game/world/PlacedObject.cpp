@@ -1,6 +1,12 @@
 #include "game/world/PlacedObject.h"
 
+#include "game/world/HeroBlow.h"
+
 namespace dw {
+
+void PlacedObject::Attack() {
+    DealBlowToHero(damage);
+}
 
 bool PlacedObject::DoHit(float, bool, bool, bool) {
     return false;

@@ -19,6 +19,10 @@ public:
     // hero in the line of fire and starts the shot or the burn.
     virtual void Run() = 0;
 
+    // One blow of `damage` on the hero; the shooters call it from their own
+    // routines when the arrow or the fire reaches him.
+    void Attack();
+
     static constexpr const char* kAttackingRoutine = "DoAttacking";
 
 protected:
