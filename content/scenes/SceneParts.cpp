@@ -116,7 +116,8 @@ void AddGameSounds(engine::Runtime& runtime) {
 }
 
 // The caption of the mode the scene was entered in: the endless title, or
-// the name of the first staged map.
+// the name of the staged map being played (the names are listed in stage
+// order, separated by commas).
 std::string ModeCaption() {
     const LocalizationString* texts = LocalizationString::instance.Get();
     if (!texts) {
@@ -125,7 +126,15 @@ std::string ModeCaption() {
     if (StageManager::isInfinityMode) {
         return texts->infinityModeMapText;
     }
-    return texts->mapNameText.substr(0, texts->mapNameText.find(','));
+    std::string_view names = texts->mapNameText;
+    for (int stage = 0; stage < StageManager::currentStage(); ++stage) {
+        const std::size_t comma = names.find(',');
+        if (comma == std::string_view::npos) {
+            return std::string(names);
+        }
+        names.remove_prefix(comma + 1);
+    }
+    return std::string(names.substr(0, names.find(',')));
 }
 
 }  // namespace

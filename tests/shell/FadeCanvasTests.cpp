@@ -154,6 +154,30 @@ TEST(FadeCanvas, TheNewSceneIsBuiltWithTheFlagAlreadySet) {
               dw::LocalizationString::instance->infinityModeMapText);
 }
 
+TEST(FadeCanvas, TheStagedCaptionNamesTheMapBeingPlayed) {
+    Booted b;
+    const int before = dw::StageManager::currentStage();
+    dw::StageManager::SetCurrentStage(2);
+    b.canvas->FadeIn(Type::FromLobyToGame);
+    b.rt.RunSeconds(3);
+    ASSERT_EQ(b.scene(), 2);
+    engine::GameObject* caption = b.rt.Find("ModeCaption");
+    ASSERT_NE(caption, nullptr);
+    const std::string& names = dw::LocalizationString::instance->mapNameText;
+    std::vector<std::string> split;
+    for (std::size_t at = 0;;) {
+        const std::size_t comma = names.find(',', at);
+        split.push_back(names.substr(at, comma - at));
+        if (comma == std::string::npos) {
+            break;
+        }
+        at = comma + 1;
+    }
+    ASSERT_GT(split.size(), 2u);
+    EXPECT_EQ(caption->GetComponent<engine::Text>()->text(), split[2]);
+    dw::StageManager::SetCurrentStage(before);
+}
+
 TEST(FadeCanvas, LobbyToGameShowsATipAndBlinksThePictureUntilTheFadeOut) {
     Booted b;
     b.canvas->FadeIn(Type::FromLobyToGame);
