@@ -53,6 +53,8 @@ void BalanceValues::Apply(BalanceManager& balance) {
 
     // Box: gold 70 %, diamonds 10 %, jewels 20 %.
     balance.boxSpawnRatio = {70, 10, 20};
+    // Its gold: 100 per overall band of the box's row, so deeper boxes pay more.
+    balance.boxGoldGettingValue = 100;
     // Gold box (opened with a key, so richer): gold 40 %, diamonds 20 %,
     // jewels 30 %, a relic box 10 %.
     balance.goldBoxSpawnRatio = {40, 20, 30, 10};

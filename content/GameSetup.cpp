@@ -1,9 +1,14 @@
 #include "content/GameSetup.h"
 
+#include "content/GuardSetup.h"
+#include "content/HazardClips.h"
 #include "content/HeroSetup.h"
+#include "content/InfinityMonsterClips.h"
 #include "content/ShellSetup.h"
 #include "content/WorldDriverSections.h"
 #include "content/WorldSetup.h"
+#include "content/scenes/InfinityResultPanel.h"
+#include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
 #include "engine/Runtime.h"
@@ -18,6 +23,9 @@ void InstallGame(engine::Runtime& runtime, bool headless) {
     InstallShell(runtime);
     InstallWorld(runtime);
     InstallHero(runtime);
+    InstallGuards(runtime);
+    InstallInfinityMonsters(runtime);
+    InstallHazards(runtime);
 }
 
 void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& driver) {
@@ -26,6 +34,8 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     AddHeroSection(driver);
     AddWalletSection(driver);
     AddStageSection(driver);
+    scenes::AddResultSection(driver);
+    scenes::AddInfinitySection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "content/HeroClips.h"
+#include "content/PetClips.h"
 #include "engine/AnimatorSystem.h"
 #include "engine/EventSystem.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
+#include "game/hero/AttackPet.h"
 #include "game/hero/PlayerControl.h"
 #include "game/hero/PlayerHeath.h"
 
@@ -50,11 +52,14 @@ std::optional<engine::Vec2> StickDirection(std::string_view name) {
 
 void InstallHero(engine::Runtime& runtime) {
     engine::AnimatorSystem::Of(runtime).Register(HeroAnimatorController());
+    engine::AnimatorSystem::Of(runtime).Register(PetAnimatorController());
     engine::Bindings& bindings = runtime.bindings();
     if (!bindings.Has("PlayerControl::ClickJoyStick")) {
         bindings.Bind("PlayerControl::ClickJoyStick", &PlayerControl::ClickJoyStick);
         bindings.Bind("PlayerControl::StopJoyStick", &PlayerControl::StopJoyStick);
         bindings.Bind("PlayerHeath::DoThingsAfterDie", &PlayerHeath::DoThingsAfterDie);
+        bindings.Bind("AttackPet::Shoot", &AttackPet::Shoot);
+        bindings.Bind("AttackPet::ReturnToIdle", &AttackPet::ReturnToIdle);
     }
 }
 

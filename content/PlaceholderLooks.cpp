@@ -52,6 +52,13 @@ constexpr Row kLooks[] = {
     {"Box", Shape::RoundedRect, 0xA0522D, "Box"},
     {"RewardBox", Shape::RoundedRect, 0xCD7F32, "Rw"},
     {"GoldBox", Shape::RoundedRect, 0xDAA520, "GB"},
+    // The boxes' loose parts, in the box's own units (the box look is one
+    // unit square); the body, which stays put when it breaks, has the label.
+    {"BoxLid", Shape::RoundedRect, 0x8B4513, "", 1, 0.34f},
+    {"BoxBody", Shape::RoundedRect, 0xA0522D, "Box", 0.94f, 0.62f},
+    {"GoldBoxLid", Shape::RoundedRect, 0xB8860B, "", 1, 0.34f},
+    {"GoldBoxLock", Shape::Diamond, 0x5A4A1A, "", 0.22f, 0.26f},
+    {"GoldBoxBody", Shape::RoundedRect, 0xDAA520, "GB", 0.94f, 0.62f},
     {"Water", Shape::Circle, 0x3FA9F5, "W"},
     {"EmptyWater", Shape::Circle, 0x2B5F82, ""},
     {"MapPaper", Shape::Rect, 0xF5DEB3, "Map", 0.8f, 0.8f},
@@ -66,11 +73,35 @@ constexpr Row kLooks[] = {
     {"FireBall", Shape::Circle, 0xFF6A00, "", 0.5f, 0.5f},
     {"Meteor", Shape::Circle, 0xA23E00, "Me", 0.8f, 0.8f},
     {"Warning", Shape::Frame, 0xFF0000, "!"},
+    // The hazards' moving parts: the trap's spikes over its four
+    // neighbours, a fire shooter's flames over the two cells ahead, and a
+    // boss projectile's explosion.
+    {"TrapSpike", Shape::Triangle, 0xDCDCDC, "", 0.9f, 0.7f},
+    {"FireFlame", Shape::RoundedRect, 0xFF8C00, "", 3.2f, 1.2f},
+    {"Explosion", Shape::Circle, 0xFFB347, "", 1.6f, 1.6f},
     // Monsters: normal, middle bosses, bosses
     {"Mummy", Shape::Circle, 0xE8DCC0, "Mu"},
     {"Skeleton", Shape::Circle, 0xF0F0F0, "Sk"},
     {"Zombie", Shape::Circle, 0x6B8E23, "Zo"},
     {"Skull", Shape::Circle, 0xDCDCDC, "Su"},
+    // The walking monsters' loose parts, drawn facing left: the mummy in
+    // linen, the skeleton in bone with a bronze shield and an iron blade,
+    // the skull in pale bone over a dark jaw, the zombie in rotten green.
+    {"MummyBody", Shape::RoundedRect, 0xE8DCC0, "", 0.6f, 0.62f},
+    {"MummyHead", Shape::Circle, 0xF2E8D2, "Mu", 0.44f, 0.44f},
+    {"MummyHand", Shape::Rect, 0xD8CBAA, "", 0.36f, 0.14f},
+    {"MummyLeg", Shape::Rect, 0xCFC29F, "", 0.18f, 0.32f},
+    {"SkeletonBody", Shape::RoundedRect, 0xE6E6DC, "", 0.5f, 0.58f},
+    {"SkeletonHead", Shape::Circle, 0xF5F5EE, "Sk", 0.44f, 0.44f},
+    {"SkeletonShield", Shape::RoundedRect, 0xB87333, "", 0.3f, 0.5f},
+    {"SkeletonWeapon", Shape::Triangle, 0x9AA3AD, "", 0.14f, 0.6f},
+    {"SkeletonLeg", Shape::Rect, 0xDADAD0, "", 0.14f, 0.32f},
+    {"SkullTop", Shape::Circle, 0xEDEDE4, "Su", 0.72f, 0.66f},
+    {"SkullJaw", Shape::RoundedRect, 0x9E9E94, "", 0.5f, 0.22f},
+    {"ZombieBody", Shape::RoundedRect, 0x556B2F, "", 0.6f, 0.6f},
+    {"ZombieHead", Shape::Circle, 0x7D9A3C, "Zo", 0.44f, 0.44f},
+    {"ZombieHand", Shape::Rect, 0x6B8E23, "", 0.4f, 0.14f},
+    {"ZombieLeg", Shape::Rect, 0x3F4F23, "", 0.18f, 0.32f},
     {"Mimic", Shape::RoundedRect, 0xA0522D, "Mi"},
     {"Cobra", Shape::Circle, 0x2E8B57, "Cb", 3, 2},
     {"Coffin", Shape::RoundedRect, 0x5C4033, "Cf", 2, 1},
@@ -81,6 +112,39 @@ constexpr Row kLooks[] = {
     {"Set", Shape::Circle, 0x8B4513, "Set", 3, 3},
     {"Sekhmet", Shape::Circle, 0xCC5500, "Se", 3, 3},
     {"La", Shape::Circle, 0xFFB000, "La", 3, 3},
+    // The mimic's, middle bosses' and bosses' loose parts, in world units
+    // (they are drawn at scale 1); the body part carries the kind's label.
+    {"MimicLid", Shape::RoundedRect, 0x8B4513, "", 1.25f, 0.4f},
+    {"MimicTongue", Shape::Triangle, 0xD2386C, "", 0.35f, 0.3f},
+    {"MimicChest", Shape::RoundedRect, 0xA0522D, "Mi", 1.3f, 0.85f},
+    {"CobraHead", Shape::Circle, 0x3CB371, "", 1.1f, 0.9f},
+    {"CobraTail", Shape::Triangle, 0x2E8B57, "", 1.4f, 0.6f},
+    {"CobraCoil", Shape::Circle, 0x2E8B57, "Cb", 3.6f, 2.2f},
+    {"CoffinLid", Shape::Rect, 0x7A5230, "", 3.0f, 0.35f},
+    {"CoffinHand", Shape::RoundedRect, 0x9ACD32, "", 0.4f, 0.3f},
+    {"CoffinBody", Shape::RoundedRect, 0x5C4033, "Cf", 3.1f, 1.15f},
+    {"ScorpionClaw", Shape::Diamond, 0xA52A2A, "", 1.0f, 0.7f},
+    {"ScorpionStinger", Shape::Triangle, 0xB22222, "", 0.6f, 0.8f},
+    {"ScorpionBody", Shape::Circle, 0x8B0000, "Sc", 3.2f, 2.0f},
+    {"GolemHead", Shape::Rect, 0x778899, "", 0.9f, 0.8f},
+    {"GolemArm", Shape::RoundedRect, 0x5F6B77, "", 0.8f, 1.6f},
+    {"GolemBody", Shape::RoundedRect, 0x708090, "Go", 2.6f, 2.2f},
+    {"AnubisHead", Shape::Triangle, 0x2B2B2B, "", 0.8f, 0.9f},
+    {"AnubisStaff", Shape::Rect, 0xDAA520, "", 0.18f, 2.6f},
+    {"AnubisBody", Shape::RoundedRect, 0x1C1C1C, "An", 1.3f, 2.2f},
+    {"OsirisCrown", Shape::Triangle, 0xF5F5F5, "", 0.6f, 0.7f},
+    {"OsirisCrook", Shape::Rect, 0x4169E1, "", 0.18f, 2.2f},
+    {"OsirisBody", Shape::RoundedRect, 0x2F4F2F, "Os", 1.3f, 2.3f},
+    {"SetHead", Shape::Diamond, 0xA0522D, "", 0.8f, 0.9f},
+    {"SetSpear", Shape::Rect, 0xC0C0C0, "", 0.15f, 2.8f},
+    {"SetBody", Shape::RoundedRect, 0x8B4513, "Set", 1.3f, 2.2f},
+    {"SekhmetHead", Shape::Circle, 0xE07B39, "", 0.85f, 0.85f},
+    {"SekhmetSpear", Shape::Rect, 0xC0C0C0, "", 0.15f, 2.8f},
+    {"SekhmetBody", Shape::RoundedRect, 0xCC5500, "Se", 1.3f, 2.2f},
+    {"LaDisc", Shape::Circle, 0xFF4500, "", 1.1f, 1.1f},
+    {"LaHead", Shape::Circle, 0xFFD27F, "", 0.9f, 0.9f},
+    {"LaSceptre", Shape::Rect, 0xFFD700, "", 0.2f, 3.2f},
+    {"LaBody", Shape::RoundedRect, 0xFFB000, "La", 2.6f, 3.4f},
     // The hero and the pets
     {"HeroHead", Shape::Circle, 0xFFDAB9, "H", 0.6f, 0.6f},
     {"HeroBody", Shape::RoundedRect, 0x4169E1, "", 0.6f, 0.5f},
@@ -149,6 +213,28 @@ constexpr Row kLooks[] = {
     {"StageStartOff", Shape::RoundedRect, 0xA8711F, "", 1, 1},
     {"StageQuit", Shape::Circle, 0xC0392B, "", 1, 1},
     {"StageQuitOff", Shape::Circle, 0x7F2119, "", 1, 1},
+    // The eight endless skills' pictures, in skill order; drawn to their
+    // rectangles, so their size is nominal.
+    {"InfSkillBoost", Shape::Circle, 0xFFEB3B, "Bst", 1, 1},
+    {"InfSkillShovelUp", Shape::Diamond, 0xB87333, "Shv", 1, 1},
+    {"InfSkillCritical", Shape::Diamond, 0xE53935, "Crt", 1, 1},
+    {"InfSkillPenetrateShot", Shape::Triangle, 0x42A5F5, "Pen", 1, 1},
+    {"InfSkillInstantShot", Shape::Circle, 0x7E57C2, "Ins", 1, 1},
+    {"InfSkillEvasion", Shape::RoundedRect, 0x66BB6A, "Eva", 1, 1},
+    {"InfSkillPenetrateTShot", Shape::Triangle, 0x26C6DA, "PnT", 1, 1},
+    {"InfSkillTrapNuff", Shape::RoundedRect, 0x8D6E63, "Trp", 1, 1},
+    // The lobby's endless mode and the endless result, drawn to their
+    // rectangles: the mode's button, the skill slots' frame, the red notice
+    // mark, the description bubble's four shapes (one per slot column) and
+    // the best-depth crown.
+    {"InfinityModeButton", Shape::RoundedRect, 0x4A3B8F, "", 1, 1},
+    {"InfinitySlot", Shape::Frame, 0xE1C16E, "", 1, 1},
+    {"NoticeMark", Shape::Circle, 0xE53935, "!", 1, 1},
+    {"InfinityInfoBubble0", Shape::RoundedRect, 0xFFFFF0, "", 1, 1},
+    {"InfinityInfoBubble1", Shape::RoundedRect, 0xFFF8E1, "", 1, 1},
+    {"InfinityInfoBubble2", Shape::RoundedRect, 0xFFFDE7, "", 1, 1},
+    {"InfinityInfoBubble3", Shape::RoundedRect, 0xFFF3E0, "", 1, 1},
+    {"InfinityBest", Shape::Triangle, 0xFFD700, "Best", 1, 1},
 };
 
 // The ten armour tiers, one per ten health levels: blue cloth, teal
@@ -214,6 +300,33 @@ void AddTieredLooks(engine::SpriteLooks& looks) {
     looks.Add("MatchlessAura", {Shape::Circle, FromRgb(0xFFEB04), "", {1.6f, 1.6f}});
 }
 
+// The endless one-cell monsters' parts at world levels 0 to 4: "<part>W0"
+// is the staged look, and each level deeper is darker and redder, so a
+// crowd met at 1,800 metres reads as more dangerous than one at the top.
+constexpr std::string_view kWorldLevelParts[] = {
+    "MummyBody",    "MummyHead",      "MummyHand",      "MummyLeg",    "SkeletonBody",
+    "SkeletonHead", "SkeletonShield", "SkeletonWeapon", "SkeletonLeg", "SkullTop",
+    "SkullJaw",     "ZombieBody",     "ZombieHead",     "ZombieHand",  "ZombieLeg",
+};
+
+void AddWorldLevelLooks(engine::SpriteLooks& looks) {
+    const engine::Color blood = FromRgb(0x8B0000);
+    for (const Row& row : kLooks) {
+        for (std::string_view part : kWorldLevelParts) {
+            if (row.sprite != part) {
+                continue;
+            }
+            for (int w = 0; w < 5; ++w) {
+                const float depth = static_cast<float>(w) / 4;
+                const engine::Color tint =
+                    engine::Lerp(FromRgb(row.rgb, 1 - 0.35f * depth), blood, 0.3f * depth);
+                looks.Add(std::string(row.sprite) + "W" + std::to_string(w),
+                          {row.shape, tint, std::string(row.label), {row.width, row.height}});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void AddPlaceholderLooks(engine::SpriteLooks& looks) {
@@ -222,6 +335,7 @@ void AddPlaceholderLooks(engine::SpriteLooks& looks) {
                   {row.shape, FromRgb(row.rgb), std::string(row.label), {row.width, row.height}});
     }
     AddTieredLooks(looks);
+    AddWorldLevelLooks(looks);
 }
 
 }  // namespace dw

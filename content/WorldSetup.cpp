@@ -5,7 +5,10 @@
 
 #include "engine/Bindings.h"
 #include "engine/Runtime.h"
+#include "game/monsters/SkeletonObject.h"
+#include "game/monsters/WalkerPose.h"
 #include "game/world/MapSelectionManager.h"
+#include "game/world/MobileObject.h"
 #include "game/world/NoMobileObject.h"
 
 namespace dw {
@@ -48,6 +51,13 @@ void InstallWorld(engine::Runtime& runtime) {
     // their end.
     bindings.Bind("NoMobileObject::Attack", &NoMobileObject::Attack);
     bindings.Bind("NoMobileObject::FinishAttacking", &NoMobileObject::FinishAttacking);
+    // The walking monsters' attack states, likewise.
+    bindings.Bind("MobileObject::Attack", &MobileObject::Attack);
+    bindings.Bind("MobileObject::FinishAttacking", &MobileObject::FinishAttacking);
+    bindings.Bind("SkeletonObject::ShoutMoveSound", &SkeletonObject::ShoutMoveSound);
+    bindings.Bind("WalkerPose::WindUp", &WalkerPose::WindUp);
+    bindings.Bind("WalkerPose::Lunge", &WalkerPose::Lunge);
+    bindings.Bind("WalkerPose::Recover", &WalkerPose::Recover);
 }
 
 }  // namespace dw

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "game/services/MopubCommunicator.h"
 #include "game/shell/DonDestroyer.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/FadeCanvas.h"
@@ -61,6 +62,9 @@ void BuildBootScene(engine::Runtime& rt) {
     texts.AddComponent<LocalizationString>();
     texts.AddComponent<LanguageSelector>();
     rt.CreateObject("GameConfig").AddComponent<GameConfig>();
+    // The ad-mediation driver keeps itself for the whole run, so a pending
+    // advertisement outlives the scene change that follows a run's end.
+    rt.CreateObject("MopubCommunicator").AddComponent<MopubCommunicator>();
     rt.CreateObject("InitializingSceneMover").AddComponent<InitializingSceneMover>();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/SpriteLooks.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "game/world/AmethystOreObject.h"
 #include "game/world/ColumnObject.h"
 #include "game/world/EmeraldOreObject.h"
@@ -318,14 +319,60 @@ void AddBackground(engine::Runtime& rt, MatrixSpawner& spawner) {
     spawner.bgSr = bg.RefTo(&bg);
 }
 
+// Share of the footprint a map object's body covers: a line or a pet bullet
+// that only grazes a corner between two blocks goes on, as a diagonal step
+// does.
+constexpr float kBodyFill = 0.9f;
+
+// Map objects stop the attack pet's sight and bullets. The body is a solid
+// box (the few triggers that fly, the pet's bullets, still meet it) on the
+// layer "Map". Springs, papers and plates carry it on their full picture,
+// which hides once they are taken and the hero may stand on them; taken
+// papers and plates (tagged Empty) get none.
+void AddMapBody(engine::GameObject& object, const UnitRow& row, const Unit& footprint) {
+    const int mapLayer = object.runtime().NameToLayer("Map");
+    if (mapLayer >= 0) {
+        object.layer = mapLayer;
+    }
+    if (row.tag == Tag::Empty) {
+        return;
+    }
+    engine::GameObject* holder = &object;
+    if (row.behaviour == Behaviour::Water || row.behaviour == Behaviour::EmptyWater ||
+        row.behaviour == Behaviour::MapPaper || row.behaviour == Behaviour::StonePlate) {
+        for (engine::Transform* child : object.transform().children()) {
+            if (child->gameObject().name == "hpWater" || child->gameObject().name == "mapPaper" ||
+                child->gameObject().name == "stonePalate") {
+                holder = &child->gameObject();
+                if (mapLayer >= 0) {
+                    holder->layer = mapLayer;
+                }
+            }
+        }
+    }
+    engine::BoxCollider2D* body = holder->GetComponent<engine::BoxCollider2D>();
+    if (body == nullptr) {
+        if (holder->GetComponent<engine::Collider2D>() != nullptr) {
+            return;
+        }
+        body = &holder->AddComponent<engine::BoxCollider2D>();
+    }
+    // In the unit's own units: the root carries the footprint scale.
+    const engine::Vec3 scale = object.transform().localScale();
+    body->size = {
+        Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * kBodyFill / scale.x,
+        Matrix::oneUnitSize * static_cast<float>(footprint.yLength) * kBodyFill / scale.y};
+}
+
 }  // namespace
 
 engine::Template UnitTemplate(engine::Runtime& runtime, GameTag::UnitType kind) {
     const UnitRow& row = kUnits[static_cast<std::size_t>(kind)];
-    const engine::Vec3 scale = FootprintScale(runtime, row, UnitFootprintTable::Of(kind));
+    const Unit footprint = UnitFootprintTable::Of(kind);
+    const engine::Vec3 scale = FootprintScale(runtime, row, footprint);
     return {.name = std::string(GameTag::Name(kind)),
             .active = false,
-            .build = [row, scale](engine::GameObject& object) {
+            .build = [row, scale, footprint](engine::GameObject& object) {
                 object.tag = std::string(GameTag::Name(row.tag));
                 auto& sr = object.AddComponent<engine::SpriteRenderer>();
                 sr.SetSprite(row.sprite);
@@ -334,6 +381,9 @@ engine::Template UnitTemplate(engine::Runtime& runtime, GameTag::UnitType kind) 
                 object.transform().SetLocalEulerAngles({0, 0, row.rotation});
                 UnitObject& unit = AddBehaviour(object, row);
                 unit.sr = sr.RefTo(&sr);
+                if (row.tag != Tag::Monster) {
+                    AddMapBody(object, row, footprint);
+                }
             }};
 }
 

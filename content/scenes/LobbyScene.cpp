@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
@@ -102,6 +103,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     AddSounds(rt);
     AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
     scenes::AddLobbyStagePanel(rt);
+    scenes::AddLobbyInfinityPanel(rt);
 }
 
 }  // namespace dw

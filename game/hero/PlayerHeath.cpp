@@ -18,8 +18,10 @@
 #include "game/shell/FadeCanvas.h"
 #include "game/shell/GameEsmPlayer.h"
 #include "game/world/BalanceManager.h"
+#include "game/world/InfinityResultManager.h"
 #include "game/world/InfinityStat.h"
 #include "game/world/ObjectPoolingManager.h"
+#include "game/world/ResultManager.h"
 #include "game/world/StageManager.h"
 
 namespace dw {
@@ -139,15 +141,35 @@ void PlayerHeath::DoThingsForDie() {
     }
 }
 
-void PlayerHeath::DoThingsAfterDie() {
-    // The result panels of both modes come later; until then a death takes
-    // the player back to the lobby.
+namespace {
+
+void BackToLobby() {
     if (FadeCanvas* fade = FadeCanvas::instance.Get()) {
         fade->FadeIn(FadeCanvas::Type::ToLoby);
         return;
     }
     engine::Log::Warning("hero", "no FadeCanvas: loading the lobby directly");
     engine::SceneManager::LoadScene(1);
+}
+
+}  // namespace
+
+void PlayerHeath::DoThingsAfterDie() {
+    if (StageManager::isInfinityMode) {
+        if (InfinityResultManager* result = InfinityResultManager::instance.Get()) {
+            result->OpenResultPanel();
+            return;
+        }
+        engine::Log::Error("hero", "no endless result panel: the death returns to the lobby");
+        BackToLobby();
+        return;
+    }
+    if (ResultManager* result = ResultManager::instance.Get()) {
+        result->OpenResultPanel(false);
+        return;
+    }
+    engine::Log::Error("hero", "no result panel: the death returns to the lobby");
+    BackToLobby();
 }
 
 }  // namespace dw

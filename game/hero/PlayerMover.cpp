@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/TweenManager.h"
 #include "game/world/BalanceManager.h"
+#include "game/world/InfinityMapSpawner.h"
 #include "game/world/InfinityPedometer.h"
 #include "game/world/MatrixSpawner.h"
 #include "game/world/StageManager.h"
@@ -95,8 +96,12 @@ void PlayerMover::Move(GameTag::Direction dir) {
             pedometer->PlusScore(1);
             pedometer->RefreshRemainMeter();
         }
-        // The endless rows (laid below, cleared above) come with the endless
-        // map spawner.
+        // A new row below, then the oldest one above goes (from the sixth
+        // metre on), so the rows around the hero stay the same in number.
+        if (InfinityMapSpawner* spawner = InfinityMapSpawner::instance.Get()) {
+            spawner->SpawnMap();
+            spawner->RemoveMap();
+        }
     }
 
     const float cell = Balance().moveValue;

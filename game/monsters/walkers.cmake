@@ -1,2 +1,7 @@
 list(APPEND DW_MONSTER_SOURCES
+    MummyObject.cpp
+    SkeletonObject.cpp
+    SkullObject.cpp
+    ZombieObject.cpp
+    WalkerPose.cpp
 )

@@ -92,6 +92,9 @@ public:
     // Chances of a box's three outcomes and a gold box's four.
     std::vector<float> boxSpawnRatio = std::vector<float>(3, 0.0f);
     std::vector<float> goldBoxSpawnRatio = std::vector<float>(4, 0.0f);
+    // Gold of a box's gold outcome on a staged map, times the overall
+    // difficulty band of the box's row (the band counted across all maps).
+    int boxGoldGettingValue = 100;
     // Chance in per cent that a dug cell grows soil again when the map is
     // built: playing the latest unlocked stage, and replaying an earlier one.
     float maxStageSoilReMakingRatio = 5;

@@ -7,6 +7,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
 #include "game/world/GameTag.h"
+#include "game/world/InfinityPedometerUI.h"
+#include "game/world/InfinityRewardAcquireEffect.h"
+#include "game/world/InfinityStat.h"
 #include "game/world/Matrix.h"
 
 namespace dw {
@@ -26,10 +29,46 @@ void InfinityPedometer::Awake() {
         bestScore_ = 0;
     }
     currentScore_ = 0;
+    preIdx_ = 0;
+    if (RemoveReward()) {
+        return;
+    }
+    SetPreIdx();
+    RefreshRemainMeter();
+}
+
+int InfinityPedometer::TargetIndexFor(int best) {
+    const auto& skills = InfinityStat::skills();
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        if (skills[i]->unlockLevel() > best) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+bool InfinityPedometer::RemoveReward() {
+    InfinityPedometerUI* ui = InfinityPedometerUI::instance.Get();
+    if (ui == nullptr) {
+        return true;
+    }
+    const bool allOwned = bestScore_ >= InfinityStat::skills().back()->unlockLevel();
+    ui->ShowNextReward(!allOwned);
+    return allOwned;
+}
+
+void InfinityPedometer::SetPreIdx() {
+    preIdx_ = TargetIndexFor(bestScore_);
+    if (InfinityPedometerUI* ui = InfinityPedometerUI::instance.Get()) {
+        ui->SetTargetRewardImage(preIdx_);
+    }
 }
 
 void InfinityPedometer::PlusScore(int value) {
     currentScore_ += value;
+    if (InfinityPedometerUI* ui = InfinityPedometerUI::instance.Get()) {
+        ui->SetCurrentMeterText(currentScore_);
+    }
     Renew();
 }
 
@@ -40,7 +79,21 @@ void InfinityPedometer::Renew() {
     }
 }
 
-void InfinityPedometer::RefreshRemainMeter() {}
+void InfinityPedometer::RefreshRemainMeter() {
+    InfinityPedometerUI* ui = InfinityPedometerUI::instance.Get();
+    if (ui == nullptr) {
+        return;
+    }
+    const int idx = TargetIndexFor(bestScore_);
+    const int depth = InfinityStat::skills()[static_cast<std::size_t>(idx)]->unlockLevel();
+    ui->SetRemainMeterText(depth - currentScore_);
+    if (idx != preIdx_) {
+        preIdx_ = idx;
+        if (InfinityRewardAcquireEffect* effect = InfinityRewardAcquireEffect::instance.Get()) {
+            effect->DoAnim(idx, bestScore_);
+        }
+    }
+}
 
 int InfinityPedometer::GetDifficulty() const {
     return currentScore_ / 10 + 1;

@@ -61,6 +61,22 @@ Grid2D<std::uint8_t> SavedCellsOf(int stage, int rows, int columns) {
     return saved;
 }
 
+// Every cell of the footprint anchored at (x, y) lies on the map, holds
+// the unit's code and has no object yet.
+bool FootprintFits(int code, int x, int y, const Unit& footprint) {
+    for (int j = 0; j < footprint.yLength; ++j) {
+        for (int k = 0; k < footprint.xLength; ++k) {
+            const int row = y + j;
+            const int column = x + k;
+            if (!Matrix::unitStateList.Contains(row, column) ||
+                Matrix::unitStateList[row][column] != code || Matrix::unitList[row][column]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 MatrixSpawner::MatrixSpawner() : unitData(UnitFootprintTable::Make()) {
@@ -176,6 +192,16 @@ void MatrixSpawner::PlaceUnits() {
             }
             const std::size_t kind = static_cast<std::size_t>(code);
             const Unit& footprint = unitData[kind];
+            // A saved footprint that lost a cell (or runs off the map, or
+            // into a unit placed before it) has no copy counted for it, so
+            // it is left without an object rather than taking one meant
+            // for a whole unit.
+            if (!FootprintFits(code, x, y, footprint)) {
+                engine::Log::Error("map", unitNames[kind] + " at " + std::to_string(x) + "," +
+                                              std::to_string(y) +
+                                              " does not fill its footprint; skipped");
+                continue;
+            }
             engine::GameObject* copy =
                 pools.SetPosOnly(unitNames[kind], StagedUnitPosition(x, y, footprint));
             if (copy == nullptr) {

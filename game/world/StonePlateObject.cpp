@@ -12,6 +12,7 @@
 #include "game/shell/GameEsmPlayer.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/MatrixSpawner.h"
+#include "game/world/ResultManager.h"
 #include "game/world/StageManager.h"
 #include "game/world/StonePlateCountEffect.h"
 
@@ -95,9 +96,13 @@ engine::Routine StonePlateObject::RunLastStonePlateEffect() {
     co_await engine::WaitForSeconds{kSlowSeconds};
     engine::Time::SetTimeScale(1);
     co_await engine::WaitForSeconds{kAfterSlowSeconds};
-    // The staged result panel is not in the game yet; until it is, a clear
-    // takes the player back to the lobby the way a death does.
-    engine::Log::Info("world", "stage cleared: returning to the lobby");
+    engine::Log::Info("world", "stage cleared: the run ends on its result");
+    if (ResultManager* result = ResultManager::instance.Get()) {
+        result->OpenResultPanel(true);
+        co_return;
+    }
+    // Without its result panel the run would never end.
+    engine::Log::Error("world", "no result panel: back to the lobby");
     BackToLobby();
 }
 

@@ -1,2 +1,5 @@
 list(APPEND DW_TEST_SOURCES app/HeadlessDriverTests.cpp)
 list(APPEND DW_TEST_SOURCES app/StagedRunScriptTests.cpp)
+list(APPEND DW_TEST_SOURCES app/StageOneClearTests.cpp)
+list(APPEND DW_TEST_SOURCES app/EndlessRunTests.cpp)
+list(APPEND DW_TEST_SOURCES app/BoxOpeningTests.cpp)

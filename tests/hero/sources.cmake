@@ -6,3 +6,9 @@ list(APPEND DW_TEST_SOURCES
     hero/HeroStatsTests.cpp
     hero/PlayerControlTests.cpp
 )
+list(APPEND DW_TEST_SOURCES
+    hero/PetTests.cpp
+)
+list(APPEND DW_TEST_SOURCES
+    hero/DeathEffectTests.cpp
+)

@@ -10,3 +10,6 @@ list(APPEND DW_TEST_SOURCES
     shell/SoundPlayerTests.cpp
     shell/XmlTests.cpp
 )
+list(APPEND DW_TEST_SOURCES
+    shell/OptionPanelTests.cpp
+)

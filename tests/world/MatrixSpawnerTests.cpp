@@ -6,6 +6,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Text.h"
 #include "engine/Transform.h"
+#include "game/monsters/CobraObject.h"
 #include "game/world/MapSaver.h"
 #include "game/world/ObjectPoolingManager.h"
 #include "game/world/PrefabPool.h"
@@ -84,9 +85,11 @@ TEST(StagedMapEntry, AWideUnitCoversItsCellsInReadingOrder) {
     for (const dw::Position& p : expected) {
         EXPECT_EQ(StagedWorld::At(p.xIdx, p.yIdx), cobra);
     }
-    // Centred on its footprint: one cell right and half a cell down.
-    EXPECT_NEAR(cobra->transform().position().x, world.spawner().StagedCellPosition(5, 7).x, 1e-3);
-    EXPECT_NEAR(cobra->transform().position().y, -7.5f * 1.68f, 1e-3);
+    // Centred on its footprint: one cell right and half a cell down; the
+    // cobra then moves itself by its art's offset at its first activation.
+    EXPECT_NEAR(cobra->transform().position().x - dw::CobraObject::kOffset.x,
+                world.spawner().StagedCellPosition(5, 7).x, 1e-3);
+    EXPECT_NEAR(cobra->transform().position().y - dw::CobraObject::kOffset.y, -7.5f * 1.68f, 1e-3);
     EXPECT_EQ(cobra->tag, "Monster");
 }
 

@@ -25,3 +25,22 @@ list(APPEND DW_TEST_SOURCES
 list(APPEND DW_TEST_SOURCES
     world/MapObjectTests.cpp
 )
+list(APPEND DW_TEST_SOURCES
+    world/InfinityGameSceneTests.cpp
+    world/InfinitySpawnerTests.cpp
+)
+list(APPEND DW_TEST_SOURCES
+    world/InfinityPanelTests.cpp
+    world/InfinityResultPanelTests.cpp
+)
+list(APPEND DW_TEST_SOURCES
+    world/ResultPanelTests.cpp
+)
+list(APPEND DW_TEST_SOURCES
+    world/BoxTests.cpp
+)
+list(APPEND DW_TEST_SOURCES
+    world/MobileObjectTests.cpp
+    world/SpawnerFootprintTests.cpp
+    world/PathfindingReferenceTests.cpp
+)

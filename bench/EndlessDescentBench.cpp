@@ -1,0 +1,148 @@
+// The endless game scene: a descent of 1,000 metres by a scripted hero who
+// steps straight down every third of a second, as a held key would have him
+// do, with every part of the scene running between the steps. The game runs
+// as it does headless: boot, the lobby, then the endless scene built by the
+// game's own scene builders.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "content/GameSetup.h"
+#include "content/scenes/SceneTable.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Runtime.h"
+#include "game/hero/PlayerMover.h"
+#include "game/world/GameTag.h"
+#include "game/world/InertUnitObject.h"
+#include "game/world/InfinityMapSpawner.h"
+#include "game/world/InfinityPedometer.h"
+#include "game/world/Matrix.h"
+#include "game/world/Position.h"
+#include "game/world/StageManager.h"
+#include "game/world/UnitObject.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kMetres = 1000;
+// Frames between two steps: the step lock of a third of a second.
+constexpr int kFramesPerStep = 20;
+
+class EndlessGame {
+public:
+    EndlessGame() : runtime({.seed = 7, .scenes = dw::BuildSceneRegistry()}) {
+        dw::InstallGame(runtime, true);
+        engine::PlayerPrefs::SetBool("Tutorial", true);
+        engine::PlayerPrefs::SetInt("PlayerHealthLv", 100);
+        runtime.LoadScene(0);
+        for (int i = 0; i < 600 && runtime.activeScene().buildIndex != 1; ++i) {
+            runtime.Tick(kFrame);
+        }
+        runtime.Tick(kFrame);
+        dw::StageManager::isInfinityMode = true;
+        runtime.LoadScene(3);
+        runtime.Tick(kFrame);
+    }
+    ~EndlessGame() { dw::StageManager::isInfinityMode = false; }
+
+    engine::Runtime runtime;
+};
+
+// The hero's blow, untimed: whatever stands below him (column 4 holds only
+// monsters and soil below the start row) leaves the grid as a kill or a
+// broken block leaves it.
+void ClearTheCellBelow() {
+    const int row = dw::Matrix::playerYIdx + 1;
+    const int column = dw::Matrix::playerXIdx;
+    engine::GameObject* below = dw::Matrix::unitList[row][column].Get();
+    const dw::UnitObject* unit = below ? below->GetComponent<dw::UnitObject>() : nullptr;
+    if (unit == nullptr) {
+        return;
+    }
+    const std::vector<dw::Position> cells = unit->posList();
+    dw::InfinityMapSpawner& spawner = *dw::InfinityMapSpawner::instance;
+    if (dw::Matrix::unitStateList[row][column] <
+        static_cast<int>(dw::GameTag::UnitType::RewardBox)) {
+        spawner.DestoryUnit(cells, *below);
+    } else {
+        spawner.RemoveUnit(cells, *below);
+    }
+}
+
+double HeapBytes() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+// One iteration is one downward step of the hero: the metre, the row laid
+// below and the row cleared above. Only the step is timed (the cell below is
+// cleared first, as the hero's blow would clear it); the frames that
+// follow it (the slide, the units, the animations) run untimed. The heap is
+// sampled at metre 100, once the rows around the hero are full, and at the
+// end of the descent.
+void BM_EndlessDescentStep(benchmark::State& state) {
+    EndlessGame game;
+    dw::PlayerMover& hero = *dw::PlayerMover::instance;
+    double slowest = 0;
+    int overGoal = 0;
+    double heapAt100 = 0;
+    for (auto _ : state) {
+        ClearTheCellBelow();
+        const auto start = std::chrono::steady_clock::now();
+        hero.Move(dw::GameTag::Direction::Down);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        slowest = std::max(slowest, took.count());
+        overGoal += took.count() > 50e-6 ? 1 : 0;
+        game.runtime.RunFrames(kFramesPerStep);
+        if (dw::InfinityPedometer::instance->currentScore() == 100) {
+            heapAt100 = HeapBytes();
+        }
+    }
+    state.counters["metres"] = dw::InfinityPedometer::instance->currentScore();
+    state.counters["slowest_step_us"] = slowest * 1e6;
+    state.counters["steps_over_50us"] = overGoal;
+    state.counters["heap_growth_KB_100_to_1000"] = (HeapBytes() - heapAt100) / 1024;
+    state.counters["rows_stored"] = dw::Matrix::unitStateList.storedRows();
+}
+BENCHMARK(BM_EndlessDescentStep)
+    ->Iterations(kMetres)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The spawner's own work per metre, without the hero: a row laid and a row
+// cleared, over the same descent at the same pace. With argument 1 the monsters
+// are bare stand-ins (an object with its unit and nothing else), which
+// leaves the spawner's own share; with 0 they are the game's endless
+// monsters, each made with its parts, health bar, animator and bodies.
+void BM_EndlessRowLaid(benchmark::State& state) {
+    EndlessGame game;
+    dw::InfinityMapSpawner& spawner = *dw::InfinityMapSpawner::instance;
+    dw::InfinityPedometer& counter = *dw::InfinityPedometer::instance;
+    if (state.range(0) == 1) {
+        for (int kind = 0; kind < static_cast<int>(dw::GameTag::UnitType::RewardBox); ++kind) {
+            spawner.unitPrefab[static_cast<std::size_t>(kind)] = {
+                "StandIn", false, [](engine::GameObject& object) {
+                    object.tag = "Monster";
+                    object.AddComponent<dw::InertUnitObject>();
+                }};
+        }
+    }
+    for (auto _ : state) {
+        counter.PlusScore(1);
+        spawner.SpawnMap();
+        spawner.RemoveMap();
+        state.PauseTiming();
+        ++dw::Matrix::playerYIdx;
+        // The frames of a step: destroyed monsters go, the next row's are
+        // made ahead.
+        game.runtime.RunFrames(kFramesPerStep);
+        state.ResumeTiming();
+    }
+    state.SetLabel(state.range(0) == 1 ? "stand-in monsters" : "endless monsters");
+}
+BENCHMARK(BM_EndlessRowLaid)->Arg(0)->Arg(1)->Iterations(kMetres)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

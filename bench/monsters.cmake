@@ -1,0 +1,1 @@
+list(APPEND DW_BENCH_SOURCES WalkerBench.cpp)

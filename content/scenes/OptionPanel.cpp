@@ -1,0 +1,146 @@
+#include "content/scenes/OptionPanel.h"
+
+#include <string>
+#include <string_view>
+
+#include "content/scenes/SceneParts.h"
+#include "engine/Bindings.h"
+#include "engine/Button.h"
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/MusicPlayer.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "game/shell/GameEsmPlayer.h"
+#include "game/shell/OptionManager.h"
+#include "game/shell/OptionUIManager.h"
+#include "game/shell/PopUpPanelEffect.h"
+
+namespace dw::scenes {
+namespace {
+
+constexpr engine::Vec2 kWindowSize{900, 1100};
+// Above the game's canvases, under the result panel the home button opens.
+constexpr int kPanelOrder = 45;
+
+engine::Image& AddPicture(engine::Runtime& rt, std::string name, engine::Transform& parent,
+                          engine::Vec2 position, engine::Vec2 size, std::string sprite) {
+    auto& image = AddRect(rt, std::move(name), parent, {0.5f, 0.5f}, position, size)
+                      .gameObject()
+                      .AddComponent<engine::Image>();
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
+// A picture button calling `click`, and `look` with true on press and false
+// on release when it has one.
+engine::Image& AddPanelButton(engine::Runtime& rt, std::string name, engine::Transform& parent,
+                              engine::Vec2 position, engine::Vec2 size, std::string sprite,
+                              std::string caption, OptionManager& manager, const std::string& click,
+                              const std::string& look) {
+    engine::Image& image = AddPicture(rt, name, parent, position, size, std::move(sprite));
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    button.onClick.AddBinding(manager, "OptionManager::" + click);
+    if (!look.empty()) {
+        button.onPointerDown.AddBinding(manager, "OptionManager::" + look + "(true)");
+        button.onPointerUp.AddBinding(manager, "OptionManager::" + look + "(false)");
+    }
+    engine::Text& label = AddLabel(rt, name + "Label", image.transform(), {0.5f, 0.5f}, {0, 0},
+                                   size, std::move(caption), static_cast<int>(size.y * 0.4f));
+    label.SetColor(engine::Color::black());
+    return image;
+}
+
+void AddWidgets(engine::Runtime& rt, OptionManager& manager, OptionUIManager& ui) {
+    engine::Canvas& canvas = AddScreenCanvas(rt, "OptionCanvas", kPanelOrder);
+    engine::RectTransform& panel = AddStretchedRect(rt, "OptionPanel", canvas.transform());
+    // The shade keeps the touches from the paused game beneath.
+    panel.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+
+    engine::Image& window =
+        AddPicture(rt, "OptionWindow", panel.transform(), {0, 0}, kWindowSize, "PopUpPanel");
+    engine::Transform& root = window.transform();
+    auto& popUp = window.gameObject().AddComponent<PopUpPanelEffect>();
+    popUp.panelRtr = window.rectTransform().RefTo(&window.rectTransform());
+    popUp.panelParent = panel.gameObject().ref();
+    manager.popUpPanelEffect = popUp.RefTo(&popUp);
+
+    AddLabel(rt, "OptionTitle", root, {0.5f, 0.5f}, {0, 420}, {700, 120}, "Options", 72)
+        .outlineWidth = 3;
+    ui.closeButtonSprites = {"ButtonPressed", "CloseButton"};
+    ui.homeButtonSprites = {"ButtonPressed", "Button"};
+    ui.bgmButtonSprites = {"Button", "ButtonLocked"};
+    ui.esmButtonSprites = {"Button", "ButtonLocked"};
+    engine::Image& close =
+        AddPanelButton(rt, "OptionCloseButton", root, {360, 460}, {130, 130}, "CloseButton", "X",
+                       manager, "CloseOptionPanel", "ChangeQuitButton");
+    engine::Image& bgm = AddPanelButton(rt, "BgmButton", root, {0, 180}, {520, 160}, "Button",
+                                        "Music", manager, "OnClickBgmMuteButton", "");
+    engine::Image& esm = AddPanelButton(rt, "EsmButton", root, {0, -20}, {520, 160}, "Button",
+                                        "Sound", manager, "OnClickEsmMuteButton", "");
+    engine::Image& home = AddPanelButton(rt, "HomeButton", root, {0, -300}, {520, 160}, "Button",
+                                         "Home", manager, "OnClickHomeButton", "ChangeHomeButton");
+
+    ui.optionPanel = panel.gameObject().ref();
+    ui.closeButtonImage = close.RefTo(&close);
+    ui.homeButtonImage = home.RefTo(&home);
+    ui.bgmButtonImage = bgm.RefTo(&bgm);
+    ui.esmButtonImage = esm.RefTo(&esm);
+}
+
+template <class T>
+void BindLook(engine::Bindings& bindings, const std::string& name, void (T::*method)(bool)) {
+    for (const bool isOn : {true, false}) {
+        bindings.Register("OptionManager::" + name + (isOn ? "(true)" : "(false)"),
+                          [method, isOn](engine::Component& c) {
+                              auto* target = dynamic_cast<T*>(&c);
+                              if (target != nullptr) {
+                                  (target->*method)(isOn);
+                              }
+                              return target != nullptr;
+                          });
+    }
+}
+
+}  // namespace
+
+void InstallOptionBindings(engine::Runtime& rt) {
+    engine::Bindings& bindings = rt.bindings();
+    if (bindings.Has("OptionManager::OpenOptionPanel")) {
+        return;
+    }
+    using O = OptionManager;
+    bindings.Bind("OptionManager::OpenOptionPanel", &O::OpenOptionPanel);
+    bindings.Bind("OptionManager::CloseOptionPanel", &O::CloseOptionPanel);
+    bindings.Bind("OptionManager::OnClickHomeButton", &O::OnClickHomeButton);
+    bindings.Bind("OptionManager::OnClickBgmMuteButton", &O::OnClickBgmMuteButton);
+    bindings.Bind("OptionManager::OnClickEsmMuteButton", &O::OnClickEsmMuteButton);
+    BindLook(bindings, "ChangeQuitButton", &O::ChangeQuitButton);
+    BindLook(bindings, "ChangeHomeButton", &O::ChangeHomeButton);
+}
+
+void AddOptionPanel(engine::Runtime& rt) {
+    InstallOptionBindings(rt);
+    auto& music = rt.CreateObject("GameBgm").AddComponent<engine::MusicPlayer>();
+    music.clip = "GameBgm";
+
+    engine::GameObject& managers = rt.CreateObject("OptionManager");
+    // The widget manager first: the logic sets the switch images when it
+    // is created.
+    auto& ui = managers.AddComponent<OptionUIManager>();
+    auto& manager = managers.AddComponent<OptionManager>();
+    AddWidgets(rt, manager, ui);
+    manager.bgmPlayer = music.gameObject().ref();
+    if (engine::GameObject* sounds = rt.Find("GameEsmPlayer")) {
+        manager.esmPlayer = sounds->ref();
+    }
+    if (engine::GameObject* option = rt.Find("OptionButton")) {
+        if (auto* button = option->GetComponent<engine::Button>()) {
+            button->onClick.AddBinding(manager, "OptionManager::OpenOptionPanel");
+        }
+    }
+}
+
+}  // namespace dw::scenes

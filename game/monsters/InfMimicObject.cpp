@@ -1,0 +1,39 @@
+#include "game/monsters/InfMimicObject.h"
+
+#include "game/monsters/EndlessMonsterActions.h"
+#include "game/monsters/GuardActions.h"
+#include "game/monsters/GuardTriggerTable.h"
+#include "game/shell/GameEsmPlayer.h"
+
+namespace dw {
+
+// Everything happens at creation: the spawner makes these fresh and active
+// as their row is laid, and they are never put away and brought back.
+void InfMimicObject::InitOnce() {
+    EndlessMonsterActions::SetUpSmall(*this, {});
+    StartAttacking();
+}
+
+void InfMimicObject::Init() {}
+
+void InfMimicObject::AttackAnim() {
+    if (!posList().empty()) {
+        GuardActions::AttackTest(*this, GuardTriggerTable::EightNeighbours(), posList().front());
+    }
+}
+
+void InfMimicObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+                                     bool isInstantKill) {
+    EndlessMonsterActions::ShowSmallHit(*this, damage, isCritical, isSubHit, isInstantKill);
+}
+
+void InfMimicObject::Die() {
+    const engine::Vec3 at = GuardActions::PositionOf(*this);
+    GuardActions::BreakApart(*this);
+    EndlessMonsterActions::DestroyOnEndlessMap(*this);
+    if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
+        sounds->zombieDeadSounds(at);
+    }
+}
+
+}  // namespace dw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/world/GameTag.h"
+#include "game/world/NoMobileObject.h"
+
+namespace dw {
+
+// The endless zombie: a one-cell monster that strikes at any of its eight
+// neighbours and wears the parts of the world level it was made at.
+class InfZombieObject : public NoMobileObject {
+public:
+    static constexpr GameTag::UnitType kKind = GameTag::UnitType::Zombie;
+
+    // One sprite per world level 0 to 4 for each renderer of spList, in
+    // order.
+    std::vector<std::string> bodyImages = std::vector<std::string>(5);
+    std::vector<std::string> headImages = std::vector<std::string>(5);
+    std::vector<std::string> handImages = std::vector<std::string>(5);
+    std::vector<std::string> leftLegImages = std::vector<std::string>(5);
+    std::vector<std::string> rightLegImages = std::vector<std::string>(5);
+
+    void InitOnce() override;
+    void Init() override;
+    void AttackAnim() override;
+    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
+    void Die() override;
+};
+
+}  // namespace dw

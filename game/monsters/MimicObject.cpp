@@ -1,0 +1,47 @@
+#include "game/monsters/MimicObject.h"
+
+#include "game/monsters/GuardActions.h"
+#include "game/monsters/GuardTriggerTable.h"
+#include "game/shell/GameEsmPlayer.h"
+#include "game/world/BalanceManager.h"
+
+namespace dw {
+
+void MimicObject::InitOnce() {
+    if (const BalanceManager* balance = BalanceManager::instance.Get()) {
+        GuardActions::ScaleForStage(*this, balance->normalUnitDefaultPowers,
+                                    balance->normalUnitDefaultHps);
+    } else {
+        GuardActions::ScaleForStage(*this, {}, {});
+    }
+    GuardActions::SetBarFill(*this, 1);
+    GuardActions::MoveBy(*this, kOffset);
+}
+
+void MimicObject::Init() {
+    GuardActions::SetBarShown(*this, false);
+    GuardActions::Arm(*this);
+    StartAttacking();
+}
+
+void MimicObject::AttackAnim() {
+    if (!posList().empty()) {
+        GuardActions::AttackTest(*this, GuardTriggerTable::Of(kKind), posList().front());
+    }
+}
+
+void MimicObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+                                  bool isInstantKill) {
+    GuardActions::ShowLightHit(*this, damage, isCritical, isSubHit, isInstantKill);
+}
+
+void MimicObject::Die() {
+    GuardActions::BreakApart(*this);
+    GuardActions::LeaveStagedMap(*this);
+    // Heard at the camera, like any box that opens.
+    if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
+        sounds->BoxOpenSounds();
+    }
+}
+
+}  // namespace dw

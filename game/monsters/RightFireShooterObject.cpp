@@ -1,0 +1,7 @@
+#include "game/monsters/RightFireShooterObject.h"
+
+namespace dw {
+
+RightFireShooterObject::RightFireShooterObject() : FireShooterObject(1, 0) {}
+
+}  // namespace dw

@@ -1,0 +1,57 @@
+#include "game/monsters/SetObject.h"
+
+#include "game/monsters/GuardActions.h"
+#include "game/monsters/GuardTriggerTable.h"
+#include "game/shell/GameEsmPlayer.h"
+#include "game/world/BalanceManager.h"
+
+namespace dw {
+
+void SetObject::InitOnce() {
+    GuardActions::RefuseSpecialHits(*this);
+    if (const BalanceManager* balance = BalanceManager::instance.Get()) {
+        GuardActions::ScaleForStage(*this, balance->bossDefaultPowers, balance->bossDefaultHps);
+    } else {
+        GuardActions::ScaleForStage(*this, {}, {});
+    }
+    GuardActions::SetBarFill(*this, 1);
+    GuardActions::MoveBy(*this, kOffset);
+}
+
+void SetObject::Init() {
+    GuardActions::Arm(*this);
+    StartAttacking();
+    StartRoutine(kBreathRoutine, DoBreath());
+}
+
+void SetObject::AttackAnim() {
+    if (!posList().empty()) {
+        GuardActions::AttackTest(*this, GuardTriggerTable::Of(kKind), posList().front());
+    }
+}
+
+void SetObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) {
+    (void)isInstantKill;
+    GuardActions::ShowHeavyHit(*this, damage, isCritical, isSubHit);
+}
+
+void SetObject::Die() {
+    const engine::Vec3 at = GuardActions::PositionOf(*this);
+    GuardActions::BreakApart(*this);
+    GuardActions::LeaveStagedMap(*this);
+    if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
+        sounds->BossBreathSounds(at);
+    }
+}
+
+void SetObject::DoAttackSound() {
+    if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
+        sounds->BossSpearSounds(GuardActions::PositionOf(*this));
+    }
+}
+
+engine::Routine SetObject::DoBreath() {
+    return GuardActions::Breathe(*this);
+}
+
+}  // namespace dw

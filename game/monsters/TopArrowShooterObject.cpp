@@ -1,0 +1,7 @@
+#include "game/monsters/TopArrowShooterObject.h"
+
+namespace dw {
+
+TopArrowShooterObject::TopArrowShooterObject() : ArrowShooterObject(0, -1) {}
+
+}  // namespace dw

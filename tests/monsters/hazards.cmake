@@ -1,0 +1,4 @@
+list(APPEND DW_TEST_SOURCES
+    monsters/HazardTests.cpp
+    monsters/VolleyTests.cpp
+)

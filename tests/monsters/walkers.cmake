@@ -1,0 +1,3 @@
+list(APPEND DW_TEST_SOURCES
+    monsters/WalkerTests.cpp
+)
