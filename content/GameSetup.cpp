@@ -31,6 +31,7 @@ void InstallGame(engine::Runtime& runtime, bool headless) {
 void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& driver) {
     engine::EventSystem::Of(runtime).AddScriptCommands(driver);
     AddGridSection(driver);
+    AddEndlessSection(driver);
     AddHeroSection(driver);
     AddWalletSection(driver);
     AddStageSection(driver);

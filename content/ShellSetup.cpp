@@ -56,9 +56,6 @@ void InstallShell(engine::Runtime& runtime) {
         bindings.Bind("Camel::FinishEating", &Camel::FinishEating);
         bindings.Bind("PopUpPanelEffect::DoCloseAnim", &PopUpPanelEffect::DoCloseAnim);
         bindings.Bind("DebugSceneSwitcher::GoToLoby", &DebugSceneSwitcher::GoToLoby);
-        bindings.Bind("DebugSceneSwitcher::GoToGame", &DebugSceneSwitcher::GoToGame);
-        bindings.Bind("DebugSceneSwitcher::GoToInfinityGame",
-                      &DebugSceneSwitcher::GoToInfinityGame);
         bindings.Bind("DebugSceneSwitcher::GoToDemoScene", &DebugSceneSwitcher::GoToDemoScene);
     }
 }

@@ -7,6 +7,7 @@
 #include "game/hero/PlayerMatchless.h"
 #include "game/progression/Inventory.h"
 #include "game/world/GameTag.h"
+#include "game/world/InfinityMapSpawner.h"
 #include "game/world/Matrix.h"
 #include "game/world/MatrixSpawner.h"
 #include "game/world/StageManager.h"
@@ -27,6 +28,26 @@ nlohmann::json Grid() {
     }
     return {{"width", Matrix::mapWidth()},
             {"height", Matrix::mapHeight()},
+            {"player", {Matrix::playerXIdx, Matrix::playerYIdx}},
+            {"codes", std::move(codes)}};
+}
+
+// The endless map's rows that hold objects, oldest first.
+nlohmann::json Endless() {
+    const InfinityMapSpawner* spawner = InfinityMapSpawner::instance.Get();
+    if (spawner == nullptr) {
+        return nullptr;
+    }
+    nlohmann::json codes = nlohmann::json::array();
+    for (int row = spawner->topPatternIdx; row < spawner->totalSpawnIdx; ++row) {
+        if (!Matrix::unitStateList.Contains(row, 0)) {
+            continue;
+        }
+        const auto cells = Matrix::unitStateList[row];
+        codes.push_back(nlohmann::json(std::vector<int>(cells.begin(), cells.end())));
+    }
+    return {{"top", spawner->topPatternIdx},
+            {"laid", spawner->totalSpawnIdx},
             {"player", {Matrix::playerXIdx, Matrix::playerYIdx}},
             {"codes", std::move(codes)}};
 }
@@ -81,6 +102,10 @@ nlohmann::json Stage() {
 
 void AddGridSection(engine::ScriptDriver& driver) {
     driver.AddDumpSection("grid", Grid);
+}
+
+void AddEndlessSection(engine::ScriptDriver& driver) {
+    driver.AddDumpSection("endless", Endless);
 }
 
 void AddHeroSection(engine::ScriptDriver& driver) {

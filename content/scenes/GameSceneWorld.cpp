@@ -73,7 +73,8 @@ struct UnitRow {
     Behaviour behaviour;
     // Share of the footprint the placeholder look covers.
     float fill;
-    // Degrees; the shooters' triangles point the way they shoot.
+    // Degrees; the shooters' triangles (drawn pointing along +x) turn the way
+    // they shoot.
     float rotation;
 };
 
@@ -110,14 +111,14 @@ constexpr UnitRow kUnits[] = {
     {Kind::Column, Tag::NoBreak, "Column", Behaviour::Column, 0.9f, 0},
     {Kind::Stone, Tag::NoBreak, "Stone", Behaviour::Stone, 1, 0},
     {Kind::Trap, Tag::NoBreak, "Trap", Behaviour::Hazard, 0.8f, 0},
-    {Kind::TopFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 0},
-    {Kind::BottomFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 180},
-    {Kind::LeftFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 90},
-    {Kind::RightFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, -90},
-    {Kind::TopArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 0},
-    {Kind::BottomArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 180},
-    {Kind::LeftArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 90},
-    {Kind::RightArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, -90},
+    {Kind::TopFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 90},
+    {Kind::BottomFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, -90},
+    {Kind::LeftFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 180},
+    {Kind::RightFireShooter, Tag::NoBreak, "FireShooter", Behaviour::Hazard, 0.8f, 0},
+    {Kind::TopArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 90},
+    {Kind::BottomArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, -90},
+    {Kind::LeftArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 180},
+    {Kind::RightArrowShooter, Tag::NoBreak, "ArrowShooter", Behaviour::Hazard, 0.8f, 0},
     {Kind::RubyOre, Tag::Soil, "RubyOre", Behaviour::Ore, 1, 0},
     {Kind::EmeraldOre, Tag::Soil, "EmeraldOre", Behaviour::Ore, 1, 0},
     {Kind::SapphireOre, Tag::Soil, "SapphireOre", Behaviour::Ore, 1, 0},

@@ -193,8 +193,6 @@ UnitObject& AddHazardBehaviour(engine::GameObject& object, GameTag::UnitType kin
             return object.AddComponent<InertUnitObject>();
     }
     const Facing facing = FacingOf(kind);
-    // The shooter's own triangle points its way too.
-    object.transform().SetLocalEulerAngles({0, 0, facing.degrees});
     const bool arrows = kind >= Kind::TopArrowShooter && kind <= Kind::RightArrowShooter;
     return arrows ? AddArrowShooter(object, kind, facing) : AddFireShooter(object, kind, facing);
 }

@@ -82,11 +82,6 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160}, "DUNEWARDEN", 96);
     scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
                      texts ? texts->tapToStartText : std::string(), 48);
-    scenes::AddButton(rt, "PlayButton", root, {0.5f, 0}, {-400, 150}, "Stage", &switcher,
-                      "DebugSceneSwitcher::GoToGame");
-    scenes::AddButton(rt, "InfinityButton", root, {0.5f, 0}, {0, 150},
-                      texts ? texts->infinityModeMapText : std::string("Endless"), &switcher,
-                      "DebugSceneSwitcher::GoToInfinityGame");
     scenes::AddButton(rt, "DemoButton", root, {0.5f, 0}, {400, 150}, "Demo", &switcher,
                       "DebugSceneSwitcher::GoToDemoScene");
 }

@@ -142,17 +142,14 @@ std::string ModeCaption() {
 void AddGameSceneShell(engine::Runtime& runtime) {
     AddMainCamera(runtime, {0, 0}, 11);
     AddGameSounds(runtime);
-    DebugSceneSwitcher& switcher = AddDebugSceneSwitcher(runtime);
 
     engine::Canvas& canvas = AddScreenCanvas(runtime, "GameCanvas", 0);
     engine::Transform& root = canvas.transform();
     AddLabel(runtime, "ModeCaption", root, {0.5f, 1}, {0, -160}, {1100, 120}, ModeCaption(), 64);
-    // The options and the bag open nothing yet; their buttons are here for
-    // the locks.
+    // The option panel hooks itself onto its button; the bag's panel comes
+    // with the lobby's shops, its button is here for the locks.
     auto& option = AddButton(runtime, "OptionButton", root, {1, 1}, {-220, -320}, "Option");
     auto& bag = AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, "Bag");
-    AddButton(runtime, "LobbyButton", root, {0.5f, 0}, {0, 200}, "Lobby", &switcher,
-              "DebugSceneSwitcher::GoToLoby");
 
     engine::GameObject& managers = runtime.CreateObject("ButtonInteractionManager");
     auto& ui = managers.AddComponent<ButtonInteractionUIManager>();

@@ -7,24 +7,10 @@
 
 namespace dw {
 
-namespace {
-
-void Change(FadeCanvas::Type type) {
-    if (FadeCanvas* canvas = FadeCanvas::instance.Get()) {
-        canvas->FadeIn(type);
-    }
-}
-
-}  // namespace
-
 void DebugSceneSwitcher::GoToLoby() {
-    Change(FadeCanvas::Type::ToLoby);
-}
-void DebugSceneSwitcher::GoToGame() {
-    Change(FadeCanvas::Type::FromLobyToGame);
-}
-void DebugSceneSwitcher::GoToInfinityGame() {
-    Change(FadeCanvas::Type::FromLobyToInfinityGame);
+    if (FadeCanvas* canvas = FadeCanvas::instance.Get()) {
+        canvas->FadeIn(FadeCanvas::Type::ToLoby);
+    }
 }
 
 void DebugSceneSwitcher::GoToDemoScene() {
@@ -32,13 +18,7 @@ void DebugSceneSwitcher::GoToDemoScene() {
 }
 
 void DebugSceneSwitcher::Update() {
-    if (engine::Input::GetKeyDown("1")) {
-        GoToLoby();
-    } else if (engine::Input::GetKeyDown("2")) {
-        GoToGame();
-    } else if (engine::Input::GetKeyDown("3")) {
-        GoToInfinityGame();
-    } else if (engine::Input::GetKeyDown("D")) {
+    if (engine::Input::GetKeyDown("D")) {
         GoToDemoScene();
     }
 }

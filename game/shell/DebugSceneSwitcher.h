@@ -4,15 +4,13 @@
 
 namespace dw {
 
-// A developer's shortcut between scenes: keys 1, 2 and 3 start the scene
-// changes ToLoby, FromLobyToGame and FromLobyToInfinityGame (the numbers of
-// FadeCanvas::Type), D loads the demonstration scene; the debug buttons of
-// the placeholder scenes call the same entry points.
+// The way into and out of the engine's demonstration scene: key D (or the
+// lobby's Demo button) loads it, and its Lobby button fades back. The game's
+// own scenes are entered only through their panels, so their rules (stage
+// selection, the endless lock, the result at the end of a run) hold.
 class DebugSceneSwitcher : public engine::Component {
 public:
     void GoToLoby();
-    void GoToGame();
-    void GoToInfinityGame();
     void GoToDemoScene();
 
     void Update() override;

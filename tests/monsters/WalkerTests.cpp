@@ -13,7 +13,9 @@
 #include "engine/Animator.h"
 #include "engine/BoxCollider2D.h"
 #include "engine/Random.h"
+#include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
+#include "game/monsters/MummyObject.h"
 #include "game/monsters/SkeletonObject.h"
 #include "game/world/BalanceManager.h"
 #include "game/world/MatrixSpawner.h"
@@ -99,6 +101,31 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WalkerSetUp,
                                          Kit{Kind::Skull, 13, 0.5f, -0.41f, 2},
                                          Kit{Kind::Zombie, 13, 1.0f, -0.26f, 5}),
                          [](const auto& info) { return KindName(info.param.kind); });
+
+TEST(WalkerSetUp, EachPartShowsItsArraysEntryForTheStage) {
+    WalkerArena arena({}, 3);
+    engine::Runtime& rt = arena.rt();
+    engine::GameObject& object = rt.CreateObject("Mummy");
+    object.SetActive(false);
+    auto& mummy = object.AddComponent<dw::MummyObject>();
+    std::array<std::array<std::string, MobileObject::kStageCount>*, 6> arrays = {
+        &mummy.bodyImages,      &mummy.headImages,    &mummy.leftHandImages,
+        &mummy.rightHandImages, &mummy.leftLegImages, &mummy.rightLegImages};
+    for (std::size_t part = 0; part < arrays.size(); ++part) {
+        for (int stage = 0; stage < MobileObject::kStageCount; ++stage) {
+            (*arrays[part])[static_cast<std::size_t>(stage)] =
+                "Part" + std::to_string(part) + "Stage" + std::to_string(stage);
+        }
+        auto& sr =
+            rt.CreateObject("Part", &object.transform()).AddComponent<engine::SpriteRenderer>();
+        mummy.spList.push_back(sr.RefTo(&sr));
+    }
+    mummy.SetPosList({Position{kBand1.xIdx, kBand1.yIdx}});
+    object.SetActive(true);
+    for (std::size_t part = 0; part < arrays.size(); ++part) {
+        EXPECT_EQ(mummy.spList[part]->sprite(), "Part" + std::to_string(part) + "Stage3");
+    }
+}
 
 // --- Growth by stage and band ------------------------------------------------
 

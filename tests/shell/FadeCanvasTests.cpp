@@ -221,7 +221,7 @@ TEST(FadeCanvas, AValueOutsideTheTypesDoesNothing) {
     EXPECT_FALSE(b.canvas->lobyFadePanel->gameObject().activeSelf());
 }
 
-TEST(DebugSceneSwitcher, KeysAndTheLobbyButtonsFadeToEachSceneAndBack) {
+TEST(DebugSceneSwitcher, OnlyTheDemonstrationIsAShortcut) {
     Booted b;
     auto& input = engine::EventSystem::Of(b.rt);
     auto press = [&](const char* key) {
@@ -230,23 +230,20 @@ TEST(DebugSceneSwitcher, KeysAndTheLobbyButtonsFadeToEachSceneAndBack) {
         input.KeyUp(key);
         b.rt.RunSeconds(3);
     };
-    press("2");
-    EXPECT_EQ(b.scene(), 2);
-    EXPECT_FALSE(dw::StageManager::isInfinityMode);
-    press("1");
-    EXPECT_EQ(b.scene(), 1);
-    // The lobby's endless button, tapped where it sits on the portrait screen.
-    input.PointerDown({1242 / 2, 150});
-    input.PointerUp({1242 / 2, 150});
-    b.rt.RunSeconds(3);
-    EXPECT_EQ(b.scene(), 3);
-    EXPECT_TRUE(dw::StageManager::isInfinityMode);
-    press("1");
-    EXPECT_EQ(b.scene(), 1);
+    // The game's scenes are entered through their panels only.
+    for (const char* key : {"1", "2", "3"}) {
+        press(key);
+        EXPECT_EQ(b.scene(), 1) << key;
+    }
     press("D");
     EXPECT_EQ(b.rt.activeScene().name, "DemoScene");
-    press("1");
+    // The demonstration's Lobby button, tapped where it sits on the portrait
+    // screen.
+    input.PointerDown({1242 / 2, 2208 / 2 - 100});
+    input.PointerUp({1242 / 2, 2208 / 2 - 100});
+    b.rt.RunSeconds(3);
     EXPECT_EQ(b.scene(), 1);
+    EXPECT_FALSE(dw::StageManager::isInfinityMode);
 }
 
 TEST(LobbyScene, ShowsTheTextsOfTheDeviceLanguage) {

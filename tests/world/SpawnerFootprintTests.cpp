@@ -105,4 +105,16 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFootprint{"AStrayCobraCell", {{4, 7}}, {{12, 2, kCobra}}, {{4, 7}}, {{12, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class ShippedMaps : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedMaps, EveryUnitOfAFreshMapFillsItsFootprint) {
+    StagedWorld world;
+    engine::LogCapture log;
+    world.Enter(GetParam(), GetParam());
+    EXPECT_FALSE(log.Contains("does not fill its footprint"));
+    EXPECT_FALSE(log.Contains("no free"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, ShippedMaps, testing::Range(0, 6));
+
 }  // namespace
