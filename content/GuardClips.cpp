@@ -1,8 +1,8 @@
 #include "content/GuardClips.h"
 
-#include <algorithm>
 #include <string>
 
+#include "content/StrikeClips.h"
 #include "engine/AnimatorSystem.h"
 #include "game/monsters/GuardTriggerTable.h"
 
@@ -19,18 +19,12 @@ constexpr Kind kKinds[] = {Kind::Mimic,  Kind::Cobra,  Kind::Coffin, Kind::Scorp
 // before the blow lands, though the blow still finds him; the rest of the
 // clip is the recovery, which paces the attacks. The bigger the monster,
 // the slower its swing.
-struct Timing {
-    float length;
-    float blow;
-    float sound;  // the spear or stomp, a moment before the blow
-};
-constexpr Timing kMimicTiming{0.8f, 0.45f, 0.4f};
-constexpr Timing kMiddleBossTiming{1.2f, 0.7f, 0.6f};
-constexpr Timing kBossTiming{1.4f, 0.8f, 0.7f};
-constexpr Timing kLaTiming{1.6f, 0.9f, 0.8f};
-constexpr float kIdleSeconds = 1.0f;
+constexpr StrikeTiming kMimicTiming{0.8f, 0.45f, 0.4f};
+constexpr StrikeTiming kMiddleBossTiming{1.2f, 0.7f, 0.6f};
+constexpr StrikeTiming kBossTiming{1.4f, 0.8f, 0.7f};
+constexpr StrikeTiming kLaTiming{1.6f, 0.9f, 0.8f};
 
-Timing TimingOf(Kind kind) {
+StrikeTiming TimingOf(Kind kind) {
     switch (kind) {
         case Kind::Mimic:
             return kMimicTiming;
@@ -62,27 +56,9 @@ std::string_view GuardControllerName(GameTag::UnitType kind) {
 }
 
 engine::AnimatorController GuardAnimatorController(GameTag::UnitType kind) {
-    engine::AnimatorController c;
-    c.name = std::string(GuardControllerName(kind));
-    c.defaultState = "Idle";
-    c.states.push_back({.name = "Idle", .length = kIdleSeconds, .loop = true, .events = {}});
-    const Timing t = TimingOf(kind);
-    for (const GuardTriggerTable::Cell& cell : GuardTriggerTable::Of(kind)) {
-        if (c.FindState(cell.state) >= 0) {
-            continue;
-        }
-        engine::AnimatorState attack{
-            .name = std::string(cell.state), .length = t.length, .loop = false, .events = {}};
-        if (SoundsItsAttack(kind)) {
-            attack.events.push_back({t.sound, "DoAttackSound"});
-        }
-        attack.events.push_back({t.blow, "Attack"});
-        attack.events.push_back({t.length, "FinishAttacking"});
-        c.states.push_back(std::move(attack));
-    }
-    c.transitions.push_back(
-        {.from = "", .to = "Idle", .trigger = "Idle", .canTransitionToSelf = false});
-    return c;
+    return StrikeAnimatorController(std::string(GuardControllerName(kind)),
+                                    GuardTriggerTable::Of(kind), TimingOf(kind),
+                                    SoundsItsAttack(kind));
 }
 
 void RegisterGuardClips(engine::AnimatorSystem& animators) {

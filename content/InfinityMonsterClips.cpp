@@ -1,5 +1,6 @@
 #include "content/InfinityMonsterClips.h"
 
+#include "content/StrikeClips.h"
 #include "engine/AnimatorSystem.h"
 #include "engine/Bindings.h"
 #include "engine/Runtime.h"
@@ -19,14 +20,8 @@ constexpr Kind kKinds[] = {Kind::Mummy, Kind::Skeleton, Kind::Skull,    Kind::Zo
 // walkers' bite would suggest: deep down they come in crowds, and a hero
 // who steps off during the wind-up still takes the blow. The middle bosses
 // keep their staged twins' slower swing.
-struct Timing {
-    float length;
-    float blow;
-    float sound;
-};
-constexpr Timing kSmallTiming{0.9f, 0.5f, 0.45f};
-constexpr Timing kMiddleBossTiming{1.2f, 0.7f, 0.6f};
-constexpr float kIdleSeconds = 1.0f;
+constexpr StrikeTiming kSmallTiming{0.9f, 0.5f, 0.45f};
+constexpr StrikeTiming kMiddleBossTiming{1.2f, 0.7f, 0.6f};
 
 bool IsSmall(Kind kind) {
     return kind == Kind::Mummy || kind == Kind::Skeleton || kind == Kind::Skull ||
@@ -48,29 +43,11 @@ std::string InfinityControllerName(GameTag::UnitType kind) {
 }
 
 engine::AnimatorController InfinityMonsterAnimatorController(GameTag::UnitType kind) {
-    engine::AnimatorController c;
-    c.name = InfinityControllerName(kind);
-    c.defaultState = "Idle";
-    c.states.push_back({.name = "Idle", .length = kIdleSeconds, .loop = true, .events = {}});
     const bool small = IsSmall(kind);
-    const Timing t = small ? kSmallTiming : kMiddleBossTiming;
-    const auto cells = small ? GuardTriggerTable::EightNeighbours() : GuardTriggerTable::Of(kind);
-    for (const GuardTriggerTable::Cell& cell : cells) {
-        if (c.FindState(cell.state) >= 0) {
-            continue;
-        }
-        engine::AnimatorState attack{
-            .name = std::string(cell.state), .length = t.length, .loop = false, .events = {}};
-        if (SoundsItsAttack(kind)) {
-            attack.events.push_back({t.sound, "DoAttackSound"});
-        }
-        attack.events.push_back({t.blow, "Attack"});
-        attack.events.push_back({t.length, "FinishAttacking"});
-        c.states.push_back(std::move(attack));
-    }
-    c.transitions.push_back(
-        {.from = "", .to = "Idle", .trigger = "Idle", .canTransitionToSelf = false});
-    return c;
+    return StrikeAnimatorController(
+        InfinityControllerName(kind),
+        small ? GuardTriggerTable::EightNeighbours() : GuardTriggerTable::Of(kind),
+        small ? kSmallTiming : kMiddleBossTiming, SoundsItsAttack(kind));
 }
 
 void InstallInfinityMonsters(engine::Runtime& runtime) {

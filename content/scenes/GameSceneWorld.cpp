@@ -38,7 +38,9 @@
 #include "game/world/SoilObject.h"
 #include "game/world/StageManager.h"
 #include "game/world/StoneObject.h"
+#include "game/world/StonePlateBlinker.h"
 #include "game/world/StonePlateCountEffect.h"
+#include "game/world/StonePlateGlowEffect.h"
 #include "game/world/StonePlateObject.h"
 #include "game/world/UnitCodeParser.h"
 #include "game/world/UnitFootprintTable.h"
@@ -251,13 +253,21 @@ UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row) {
         case Behaviour::StonePlate: {
             auto& plate = object.AddComponent<StonePlateObject>();
             plate.stonePalate = AddPicture(object, "stonePalate", "StonePlate");
+            // A gold outline blinks round the plate until it is taken.
+            engine::GameObject& mark =
+                object.runtime().CreateObject("StonePlateBlinker", &plate.stonePalate->transform());
+            auto& markSr = mark.AddComponent<engine::SpriteRenderer>();
+            markSr.SetSprite("EmptyStonePlate");
+            markSr.SetColor({1, 0.85f, 0.3f, 1});
+            markSr.sortingOrder = kOverlayOrder + 1;
+            mark.AddComponent<StonePlateBlinker>().sr = markSr.RefTo(&markSr);
             engine::GameObject& glow =
                 object.runtime().CreateObject("lastStonePlateEffect", &object.transform());
             auto& glowSr = glow.AddComponent<engine::SpriteRenderer>();
             glowSr.SetSprite("StonePlate");
-            glowSr.SetColor({1, 0.9f, 0.4f, 0.5f});
             glowSr.sortingOrder = kOverlayOrder + 1;
             glow.transform().SetLocalScale({1.15f, 1.15f, 1});
+            glow.AddComponent<StonePlateGlowEffect>().glowSr = glowSr.RefTo(&glowSr);
             glow.SetActive(false);
             plate.lastStonePlateEffect = glow.ref();
             return plate;

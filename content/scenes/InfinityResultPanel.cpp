@@ -33,15 +33,6 @@ engine::Ref<T> RefOf(T& c) {
     return c.RefTo(&c);
 }
 
-engine::Image& AddPicture(engine::Runtime& rt, std::string name, engine::Transform& parent,
-                          engine::Vec2 position, engine::Vec2 size, std::string sprite) {
-    auto& image = AddRect(rt, std::move(name), parent, {0.5f, 0.5f}, position, size)
-                      .gameObject()
-                      .AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
 engine::Text& AddScore(engine::Runtime& rt, std::string name, engine::Transform& root, float y,
                        int fontSize) {
     engine::Text& label =
@@ -51,16 +42,13 @@ engine::Text& AddScore(engine::Runtime& rt, std::string name, engine::Transform&
 }
 
 void AddWidgets(engine::Runtime& rt, InfinityResultManager& manager, InfinityResultUIManager& ui) {
-    engine::Canvas& canvas = AddScreenCanvas(rt, "InfinityResultCanvas", kPanelOrder);
-    engine::RectTransform& panel = AddStretchedRect(rt, "InfinityResultPanel", canvas.transform());
     // The shade keeps the game's buttons from the touches.
-    panel.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    engine::Image& window = AddPicture(rt, "InfinityResultWindow", panel.transform(), {0, 0},
-                                       kWindowSize, "PopUpPanel");
-    auto& popUp = window.gameObject().AddComponent<PopUpPanelEffect>();
-    popUp.panelRtr = RefOf(window.rectTransform());
-    popUp.panelParent = panel.gameObject().ref();
-    engine::Transform& root = window.transform();
+    const ShadedWindow popUp =
+        AddShadedWindow(rt, {"InfinityResultCanvas", "InfinityResultPanel", "InfinityResultWindow"},
+                        kPanelOrder, kWindowSize);
+    AddPopUpEffect(popUp);
+    engine::RectTransform& panel = *popUp.shade;
+    engine::Transform& root = popUp.window->transform();
 
     const LocalizationString* texts = LocalizationString::instance.Get();
     engine::Text& title =
@@ -69,20 +57,15 @@ void AddWidgets(engine::Runtime& rt, InfinityResultManager& manager, InfinityRes
     title.outlineWidth = 3;
     ui.currentScoreText = RefOf(AddScore(rt, "InfinityCurrentScore", root, 180, 150));
     engine::Image& crown =
-        AddPicture(rt, "InfinityBestIcon", root, {-250, -90}, {120, 120}, "InfinityBest");
+        AddCentredPicture(rt, "InfinityBestIcon", root, {-250, -90}, {120, 120}, "InfinityBest");
     crown.raycastTarget = false;
     ui.bestScoreText = RefOf(AddScore(rt, "InfinityBestScore", root, -90, 90));
 
     ui.lobyButtonSprites = {"StageStartOff", "StageStart"};
-    engine::Image& loby =
-        AddPicture(rt, "InfinityResultLobyButton", root, {0, -400}, {520, 180}, "StageStart");
-    auto& button = loby.gameObject().AddComponent<engine::Button>();
-    button.onPointerDown.AddBinding(manager, "InfinityResultManager::GoToLoby(true)");
-    button.onPointerUp.AddBinding(manager, "InfinityResultManager::GoToLoby(false)");
-    engine::Text& caption = AddLabel(rt, "InfinityResultLobyButtonLabel", loby.transform(),
-                                     {0.5f, 0.5f}, {0, 0}, {520, 180}, "LOBBY", 72);
-    caption.SetColor(engine::Color::black());
-    ui.lobyButtonImage = RefOf(loby);
+    engine::Button& loby = AddPictureButton(rt, "InfinityResultLobyButton", root, {0, -400},
+                                            {520, 180}, "StageStart", "LOBBY", 72);
+    AddHoldLook(loby, manager, "InfinityResultManager::GoToLoby");
+    ui.lobyButtonImage = RefOf(*loby.gameObject().GetComponent<engine::Image>());
 
     ui.resultPanel = panel.gameObject().ref();
     panel.gameObject().SetActive(false);
@@ -150,17 +133,7 @@ void InstallInfinityResultBindings(engine::Runtime& rt) {
     if (bindings.Has("InfinityResultManager::GoToLoby(true)")) {
         return;
     }
-    for (const bool isOn : {true, false}) {
-        bindings.Register(
-            std::string("InfinityResultManager::GoToLoby") + (isOn ? "(true)" : "(false)"),
-            [isOn](engine::Component& c) {
-                auto* manager = dynamic_cast<InfinityResultManager*>(&c);
-                if (manager != nullptr) {
-                    manager->GoToLoby(isOn);
-                }
-                return manager != nullptr;
-            });
-    }
+    BindFlagMethod(bindings, "InfinityResultManager::GoToLoby", &InfinityResultManager::GoToLoby);
 }
 
 void AddInfinityResultPanel(engine::Runtime& rt) {

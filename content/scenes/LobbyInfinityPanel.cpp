@@ -49,15 +49,6 @@ std::string Localized(std::string LocalizationString::*field, std::string fallba
     return texts != nullptr ? texts->*field : std::move(fallback);
 }
 
-engine::Image& AddPicture(engine::Runtime& rt, std::string name, engine::Transform& parent,
-                          engine::Vec2 position, engine::Vec2 size, std::string sprite) {
-    auto& image = AddRect(rt, std::move(name), parent, {0.5f, 0.5f}, position, size)
-                      .gameObject()
-                      .AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
 // A picture button with a black caption; its click calls `click` on the
 // target and, when `look` is given, its press and release call `look` on
 // the endless manager with true and false.
@@ -66,18 +57,15 @@ engine::Button& AddPanelButton(engine::Runtime& rt, std::string name, engine::Tr
                                std::string caption, engine::Component* target,
                                const std::string& click, InfinityManager& manager,
                                const std::string& look) {
-    engine::Image& image = AddPicture(rt, name, parent, position, size, std::move(sprite));
-    auto& button = image.gameObject().AddComponent<engine::Button>();
+    engine::Button& button =
+        AddPictureButton(rt, std::move(name), parent, position, size, std::move(sprite),
+                         std::move(caption), static_cast<int>(size.y * 0.4f));
     if (target != nullptr) {
         button.onClick.AddBinding(*target, click);
     }
     if (!look.empty()) {
-        button.onPointerDown.AddBinding(manager, "InfinityManager::" + look + "(true)");
-        button.onPointerUp.AddBinding(manager, "InfinityManager::" + look + "(false)");
+        AddHoldLook(button, manager, "InfinityManager::" + look);
     }
-    engine::Text& label = AddLabel(rt, name + "Label", image.transform(), {0.5f, 0.5f}, {0, 0},
-                                   size, std::move(caption), static_cast<int>(size.y * 0.4f));
-    label.SetColor(engine::Color::black());
     return button;
 }
 
@@ -89,21 +77,14 @@ engine::Ref<engine::Image> ImageOf(engine::Button& button) {
 // A full-screen shade that takes the touches meant for the lobby, holding
 // a pop-up window whose animation closes the shade.
 struct PopUp {
-    engine::RectTransform* shade;
-    engine::Image* window;
+    ShadedWindow panel;
     PopUpPanelEffect* effect;
 };
 
 PopUp AddPopUp(engine::Runtime& rt, const std::string& name, int order, engine::Vec2 size) {
-    engine::Canvas& canvas = AddScreenCanvas(rt, name + "Canvas", order);
-    engine::RectTransform& shade = AddStretchedRect(rt, name, canvas.transform());
-    shade.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-    engine::Image& window =
-        AddPicture(rt, name + "Window", shade.transform(), {0, 0}, size, "PopUpPanel");
-    auto& effect = window.gameObject().AddComponent<PopUpPanelEffect>();
-    effect.panelRtr = RefOf(window.rectTransform());
-    effect.panelParent = shade.gameObject().ref();
-    return {&shade, &window, &effect};
+    const ShadedWindow panel =
+        AddShadedWindow(rt, {name + "Canvas", name, name + "Window"}, order, size);
+    return {panel, &AddPopUpEffect(panel)};
 }
 
 void AddEntryButton(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& ui) {
@@ -117,8 +98,8 @@ void AddEntryButton(engine::Runtime& rt, InfinityManager& manager, InfinityManag
         AddLabel(rt, "InfinityGameButtonLabel", rect.transform(), {0.5f, 0.5f}, {0, 0}, {300, 140},
                  Localized(&LocalizationString::infinityModeMapText, "Endless"), 44);
     caption.outlineWidth = 2;
-    engine::Image& mark = AddPicture(rt, "InfinityUnLockNoticeMark", rect.transform(), {140, 60},
-                                     {64, 64}, "NoticeMark");
+    engine::Image& mark = AddCentredPicture(rt, "InfinityUnLockNoticeMark", rect.transform(),
+                                            {140, 60}, {64, 64}, "NoticeMark");
     mark.raycastTarget = false;
     mark.gameObject().SetActive(false);
     ui.infinityGameButton = rect.gameObject().ref();
@@ -138,8 +119,8 @@ void AddSlots(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
         const int row = i / InfinityManagerUI::kSlotColumns;
         const engine::Vec2 position{(static_cast<float>(column) - 1.5f) * kSlotPitch,
                                     (0.5f - static_cast<float>(row)) * kSlotPitch};
-        engine::Image& slot = AddPicture(rt, "InfinitySlot" + std::to_string(i), root, position,
-                                         {kSlotSize, kSlotSize}, "InfinitySlot");
+        engine::Image& slot = AddCentredPicture(rt, "InfinitySlot" + std::to_string(i), root,
+                                                position, {kSlotSize, kSlotSize}, "InfinitySlot");
         auto& tap = slot.gameObject().AddComponent<engine::Button>();
         tap.onClick.AddBinding(manager, "InfinityManager::ShowInfo(" + std::to_string(i) + ")");
 
@@ -148,13 +129,14 @@ void AddSlots(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
         level.outlineWidth = 2;
         ui.levelTexts[at] = RefOf(level);
         const auto skill = static_cast<GameTag::InfSkillType>(i);
-        engine::Image& picture = AddPicture(rt, "LevelImage", slot.transform(), {0, 0}, {84, 84},
-                                            "InfSkill" + std::string(GameTag::Name(skill)));
+        engine::Image& picture =
+            AddCentredPicture(rt, "LevelImage", slot.transform(), {0, 0}, {84, 84},
+                              "InfSkill" + std::string(GameTag::Name(skill)));
         picture.raycastTarget = false;
         picture.gameObject().SetActive(false);
         ui.levelImages[at] = picture.gameObject().ref();
-        engine::Image& mark =
-            AddPicture(rt, "NewItemNoticeMark", slot.transform(), {40, 40}, {36, 36}, "NoticeMark");
+        engine::Image& mark = AddCentredPicture(rt, "NewItemNoticeMark", slot.transform(), {40, 40},
+                                                {36, 36}, "NoticeMark");
         mark.raycastTarget = false;
         mark.gameObject().SetActive(false);
         ui.infinityNewItemNoticeMarks[at] = mark.gameObject().ref();
@@ -162,15 +144,15 @@ void AddSlots(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
 
     // The cover takes the slots' touches while the mode is locked and
     // answers them with the unlock hint.
-    engine::Image& lock = AddPicture(rt, "InfinityLock", root, {0, 0}, kSlotTray, "Lock");
+    engine::Image& lock = AddCentredPicture(rt, "InfinityLock", root, {0, 0}, kSlotTray, "Lock");
     lock.SetColor({1, 1, 1, 0.85f});
     lock.gameObject().AddComponent<engine::EventTrigger>().pointerClick.AddBinding(
         manager, "InfinityManager::ShowInfinityOpenInfo");
     ui.lockImage = lock.gameObject().ref();
 
     engine::Image& bubble =
-        AddPicture(rt, "PassiveInfoPanel", root, {ui.xPosList[0], ui.yPosList[0]}, {460, 170},
-                   "InfinityInfoBubble0");
+        AddCentredPicture(rt, "PassiveInfoPanel", root, {ui.xPosList[0], ui.yPosList[0]},
+                          {460, 170}, "InfinityInfoBubble0");
     bubble.gameObject().AddComponent<engine::EventTrigger>().pointerClick.AddBinding(
         manager, "InfinityManager::DontShowInfo");
     engine::Text& info = AddLabel(rt, "PassiveInfoText", bubble.transform(), {0.5f, 0.5f}, {0, 0},
@@ -183,7 +165,8 @@ void AddSlots(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
         ui.panelImages[static_cast<std::size_t>(c)] = "InfinityInfoBubble" + std::to_string(c);
     }
 
-    engine::Image& hint = AddPicture(rt, "InfinityOpenInfo", root, {0, 260}, {900, 160}, "Bubble");
+    engine::Image& hint =
+        AddCentredPicture(rt, "InfinityOpenInfo", root, {0, 260}, {900, 160}, "Bubble");
     hint.gameObject().AddComponent<engine::EventTrigger>().pointerClick.AddBinding(
         manager, "InfinityManager::DontShowInfinityOpenInfo");
     engine::Text& hintText = AddLabel(rt, "InfinityOpenInfoText", hint.transform(), {0.5f, 0.5f},
@@ -197,7 +180,7 @@ void AddSlots(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
 void AddPanel(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& ui) {
     const PopUp popUp = AddPopUp(rt, "InfinityPanel", kPanelOrder, {1000, 1100});
     manager.popUpPanelEffect = RefOf(*popUp.effect);
-    engine::Transform& root = popUp.window->transform();
+    engine::Transform& root = popUp.panel.window->transform();
 
     engine::Text& title =
         AddLabel(rt, "InfinityTitle", root, {0.5f, 0.5f}, {0, 400}, {860, 140},
@@ -222,14 +205,14 @@ void AddPanel(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
         "InfinityManager::CloseInfinityPanel", manager, "ChangeInfinityQuitButton");
     ui.startButtonImage = ImageOf(start);
     ui.quitButtonImage = ImageOf(quit);
-    ui.infinityPanel = popUp.shade->gameObject().ref();
-    popUp.shade->gameObject().SetActive(false);
+    ui.infinityPanel = popUp.panel.shade->gameObject().ref();
+    popUp.panel.shade->gameObject().SetActive(false);
 }
 
 void AddNewItemPopUp(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& ui) {
     const PopUp popUp = AddPopUp(rt, "InfinityNewItemPanel", kNewItemOrder, {800, 600});
     manager.newItemPopUpPanelEffect = RefOf(*popUp.effect);
-    engine::Transform& root = popUp.window->transform();
+    engine::Transform& root = popUp.panel.window->transform();
     engine::Text& text =
         AddLabel(rt, "InfinityNewItemText", root, {0.5f, 0.5f}, {0, 90}, {720, 260}, "", 48);
     text.outlineWidth = 2;
@@ -239,22 +222,8 @@ void AddNewItemPopUp(engine::Runtime& rt, InfinityManager& manager, InfinityMana
         rt, "InfinityNewItemGetButton", root, {0, -170}, {400, 150}, "StageStart", "OK", &manager,
         "InfinityManager::GetInfinityItem", manager, "ChangeInfinityGetItemButton");
     ui.infinityNewItemButtonImage = ImageOf(get);
-    ui.infinityNewItemPanel = popUp.shade->gameObject().ref();
-    popUp.shade->gameObject().SetActive(false);
-}
-
-void BindFlag(engine::Bindings& bindings, const std::string& name,
-              void (InfinityManager::*method)(bool)) {
-    for (const bool value : {true, false}) {
-        bindings.Register("InfinityManager::" + name + (value ? "(true)" : "(false)"),
-                          [method, value](engine::Component& c) {
-                              auto* manager = dynamic_cast<InfinityManager*>(&c);
-                              if (manager != nullptr) {
-                                  (manager->*method)(value);
-                              }
-                              return manager != nullptr;
-                          });
-    }
+    ui.infinityNewItemPanel = popUp.panel.shade->gameObject().ref();
+    popUp.panel.shade->gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -271,9 +240,12 @@ void InstallInfinityPanelBindings(engine::Runtime& rt) {
     bindings.Bind("InfinityManager::DontShowInfo", &M::DontShowInfo);
     bindings.Bind("InfinityManager::ShowInfinityOpenInfo", &M::ShowInfinityOpenInfo);
     bindings.Bind("InfinityManager::DontShowInfinityOpenInfo", &M::DontShowInfinityOpenInfo);
-    BindFlag(bindings, "ChangeInfinityStartButton", &M::ChangeInfinityStartButton);
-    BindFlag(bindings, "ChangeInfinityQuitButton", &M::ChangeInfinityQuitButton);
-    BindFlag(bindings, "ChangeInfinityGetItemButton", &M::ChangeInfinityGetItemButton);
+    BindFlagMethod(bindings, "InfinityManager::ChangeInfinityStartButton",
+                   &M::ChangeInfinityStartButton);
+    BindFlagMethod(bindings, "InfinityManager::ChangeInfinityQuitButton",
+                   &M::ChangeInfinityQuitButton);
+    BindFlagMethod(bindings, "InfinityManager::ChangeInfinityGetItemButton",
+                   &M::ChangeInfinityGetItemButton);
     // The slots pass their own index.
     for (int i = 0; i < InfinityManagerUI::kSlotCount; ++i) {
         bindings.Register("InfinityManager::ShowInfo(" + std::to_string(i) + ")",

@@ -38,31 +38,19 @@ void AddWorldServices(engine::Runtime& rt) {
     rt.CreateObject("Appsflyer").AddComponent<Appsflyer>();
 }
 
-engine::Image& AddPicture(engine::Runtime& rt, std::string name, engine::Transform& parent,
-                          engine::Vec2 position, engine::Vec2 size, std::string sprite) {
-    auto& image = AddRect(rt, std::move(name), parent, {0.5f, 0.5f}, position, size)
-                      .gameObject()
-                      .AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
 // A picture button whose press switches its look off and its release back
 // on, the way the panel's buttons show being held.
 engine::Button& AddPanelButton(engine::Runtime& rt, std::string name, engine::Transform& parent,
                                engine::Vec2 position, engine::Vec2 size, std::string sprite,
                                std::string caption, MapSelectionManager& manager,
                                const std::string& click, const std::string& look) {
-    engine::Image& image = AddPicture(rt, name, parent, position, size, std::move(sprite));
-    auto& button = image.gameObject().AddComponent<engine::Button>();
+    engine::Button& button =
+        AddPictureButton(rt, std::move(name), parent, position, size, std::move(sprite),
+                         std::move(caption), static_cast<int>(size.y * 0.45f));
     button.onClick.AddBinding(manager, "MapSelectionManager::" + click);
     if (!look.empty()) {
-        button.onPointerDown.AddBinding(manager, "MapSelectionManager::" + look + "(false)");
-        button.onPointerUp.AddBinding(manager, "MapSelectionManager::" + look + "(true)");
+        AddHoldLook(button, manager, "MapSelectionManager::" + look, false);
     }
-    engine::Text& label = AddLabel(rt, name + "Label", image.transform(), {0.5f, 0.5f}, {0, 0},
-                                   size, std::move(caption), static_cast<int>(size.y * 0.45f));
-    label.SetColor(engine::Color::black());
     return button;
 }
 
@@ -83,36 +71,30 @@ void AddPlateGroups(engine::Runtime& rt, engine::Transform& window, MapSelection
         for (int i = 0; i < count; ++i) {
             const float x = -width / 2 + kPlateGap + kPlateSize / 2 +
                             static_cast<float>(i) * (kPlateSize + kPlateGap);
-            AddPicture(rt, "StonePlate" + std::to_string(i), group.transform(), {x, 0},
-                       {kPlateSize, kPlateSize}, "StonePlate");
+            AddCentredPicture(rt, "StonePlate" + std::to_string(i), group.transform(), {x, 0},
+                              {kPlateSize, kPlateSize}, "StonePlate");
         }
         ui.stonePlates.push_back(group.gameObject().ref());
     }
 }
 
 void AddPanel(engine::Runtime& rt, MapSelectionManager& manager, MapSelectionUIManager& ui) {
-    engine::Canvas& canvas = AddScreenCanvas(rt, "MapSelectionCanvas", 20);
-    engine::RectTransform& panel = AddStretchedRect(rt, "MapSelectionPanel", canvas.transform());
-    // The shade over the lobby also takes the touches meant for it.
-    panel.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-
-    engine::Image& window =
-        AddPicture(rt, "MapSelectionWindow", panel.transform(), {0, 0}, kWindowSize, "PopUpPanel");
-    engine::Transform& root = window.transform();
-    auto& popUp = window.gameObject().AddComponent<PopUpPanelEffect>();
-    popUp.panelRtr = window.rectTransform().RefTo(&window.rectTransform());
-    popUp.panelParent = panel.gameObject().ref();
-    manager.popUpPanelEffect = popUp.RefTo(&popUp);
+    const ShadedWindow popUp = AddShadedWindow(
+        rt, {"MapSelectionCanvas", "MapSelectionPanel", "MapSelectionWindow"}, 20, kWindowSize);
+    engine::RectTransform& panel = *popUp.shade;
+    engine::Transform& root = popUp.window->transform();
+    PopUpPanelEffect& effect = AddPopUpEffect(popUp);
+    manager.popUpPanelEffect = effect.RefTo(&effect);
 
     engine::Text& name =
         AddLabel(rt, "StageName", root, {0.5f, 0.5f}, {0, 540}, {860, 140}, "", 72);
     name.outlineWidth = 3;
     engine::Image& picture =
-        AddPicture(rt, "StagePicture", root, {0, 200}, {400, 560}, "StagePyramid");
+        AddCentredPicture(rt, "StagePicture", root, {0, 200}, {400, 560}, "StagePyramid");
     picture.raycastTarget = false;
     // The look's triangle points along x; the pyramid stands upright.
     picture.transform().SetLocalEulerAngles({0, 0, 90});
-    engine::Image& lock = AddPicture(rt, "Lock", root, {0, 200}, {260, 260}, "Lock");
+    engine::Image& lock = AddCentredPicture(rt, "Lock", root, {0, 200}, {260, 260}, "Lock");
     lock.raycastTarget = false;
     AddPlateGroups(rt, root, ui);
 

@@ -25,47 +25,30 @@ constexpr engine::Vec2 kWindowSize{900, 1100};
 // Above the game's canvases, under the result panel the home button opens.
 constexpr int kPanelOrder = 45;
 
-engine::Image& AddPicture(engine::Runtime& rt, std::string name, engine::Transform& parent,
-                          engine::Vec2 position, engine::Vec2 size, std::string sprite) {
-    auto& image = AddRect(rt, std::move(name), parent, {0.5f, 0.5f}, position, size)
-                      .gameObject()
-                      .AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
 // A picture button calling `click`, and `look` with true on press and false
 // on release when it has one.
 engine::Image& AddPanelButton(engine::Runtime& rt, std::string name, engine::Transform& parent,
                               engine::Vec2 position, engine::Vec2 size, std::string sprite,
                               std::string caption, OptionManager& manager, const std::string& click,
                               const std::string& look) {
-    engine::Image& image = AddPicture(rt, name, parent, position, size, std::move(sprite));
-    auto& button = image.gameObject().AddComponent<engine::Button>();
+    engine::Button& button =
+        AddPictureButton(rt, std::move(name), parent, position, size, std::move(sprite),
+                         std::move(caption), static_cast<int>(size.y * 0.4f));
     button.onClick.AddBinding(manager, "OptionManager::" + click);
     if (!look.empty()) {
-        button.onPointerDown.AddBinding(manager, "OptionManager::" + look + "(true)");
-        button.onPointerUp.AddBinding(manager, "OptionManager::" + look + "(false)");
+        AddHoldLook(button, manager, "OptionManager::" + look);
     }
-    engine::Text& label = AddLabel(rt, name + "Label", image.transform(), {0.5f, 0.5f}, {0, 0},
-                                   size, std::move(caption), static_cast<int>(size.y * 0.4f));
-    label.SetColor(engine::Color::black());
-    return image;
+    return *button.gameObject().GetComponent<engine::Image>();
 }
 
 void AddWidgets(engine::Runtime& rt, OptionManager& manager, OptionUIManager& ui) {
-    engine::Canvas& canvas = AddScreenCanvas(rt, "OptionCanvas", kPanelOrder);
-    engine::RectTransform& panel = AddStretchedRect(rt, "OptionPanel", canvas.transform());
     // The shade keeps the touches from the paused game beneath.
-    panel.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-
-    engine::Image& window =
-        AddPicture(rt, "OptionWindow", panel.transform(), {0, 0}, kWindowSize, "PopUpPanel");
-    engine::Transform& root = window.transform();
-    auto& popUp = window.gameObject().AddComponent<PopUpPanelEffect>();
-    popUp.panelRtr = window.rectTransform().RefTo(&window.rectTransform());
-    popUp.panelParent = panel.gameObject().ref();
-    manager.popUpPanelEffect = popUp.RefTo(&popUp);
+    const ShadedWindow popUp = AddShadedWindow(rt, {"OptionCanvas", "OptionPanel", "OptionWindow"},
+                                               kPanelOrder, kWindowSize);
+    engine::RectTransform& panel = *popUp.shade;
+    engine::Transform& root = popUp.window->transform();
+    PopUpPanelEffect& effect = AddPopUpEffect(popUp);
+    manager.popUpPanelEffect = effect.RefTo(&effect);
 
     AddLabel(rt, "OptionTitle", root, {0.5f, 0.5f}, {0, 420}, {700, 120}, "Options", 72)
         .outlineWidth = 3;
@@ -90,20 +73,6 @@ void AddWidgets(engine::Runtime& rt, OptionManager& manager, OptionUIManager& ui
     ui.esmButtonImage = esm.RefTo(&esm);
 }
 
-template <class T>
-void BindLook(engine::Bindings& bindings, const std::string& name, void (T::*method)(bool)) {
-    for (const bool isOn : {true, false}) {
-        bindings.Register("OptionManager::" + name + (isOn ? "(true)" : "(false)"),
-                          [method, isOn](engine::Component& c) {
-                              auto* target = dynamic_cast<T*>(&c);
-                              if (target != nullptr) {
-                                  (target->*method)(isOn);
-                              }
-                              return target != nullptr;
-                          });
-    }
-}
-
 }  // namespace
 
 void InstallOptionBindings(engine::Runtime& rt) {
@@ -117,8 +86,8 @@ void InstallOptionBindings(engine::Runtime& rt) {
     bindings.Bind("OptionManager::OnClickHomeButton", &O::OnClickHomeButton);
     bindings.Bind("OptionManager::OnClickBgmMuteButton", &O::OnClickBgmMuteButton);
     bindings.Bind("OptionManager::OnClickEsmMuteButton", &O::OnClickEsmMuteButton);
-    BindLook(bindings, "ChangeQuitButton", &O::ChangeQuitButton);
-    BindLook(bindings, "ChangeHomeButton", &O::ChangeHomeButton);
+    BindFlagMethod(bindings, "OptionManager::ChangeQuitButton", &O::ChangeQuitButton);
+    BindFlagMethod(bindings, "OptionManager::ChangeHomeButton", &O::ChangeHomeButton);
 }
 
 void AddOptionPanel(engine::Runtime& rt) {

@@ -35,29 +35,16 @@ constexpr int kPanelOrder = 50;
 constexpr std::array<std::string_view, ResultUIManager::kMoneyKinds> kKinds = {
     "Gold", "Diamond", "Ruby", "Emerald", "Sapphire", "Amethyst", "Opal"};
 
-engine::Image& AddPicture(engine::Runtime& rt, std::string name, engine::Transform& parent,
-                          engine::Vec2 position, engine::Vec2 size, std::string sprite) {
-    auto& image = AddRect(rt, std::move(name), parent, {0.5f, 0.5f}, position, size)
-                      .gameObject()
-                      .AddComponent<engine::Image>();
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
 // A picture button whose click calls `click` and whose press and release
 // call `look` with true and false.
 engine::Button& AddPanelButton(engine::Runtime& rt, std::string name, engine::Transform& parent,
                                engine::Vec2 position, engine::Vec2 size, std::string caption,
                                ResultManager& manager, const std::string& click,
                                const std::string& look) {
-    engine::Image& image = AddPicture(rt, name, parent, position, size, "Button");
-    auto& button = image.gameObject().AddComponent<engine::Button>();
+    engine::Button& button = AddPictureButton(rt, std::move(name), parent, position, size, "Button",
+                                              std::move(caption), 9);
     button.onClick.AddBinding(manager, "ResultManager::" + click);
-    button.onPointerDown.AddBinding(manager, "ResultManager::" + look + "(true)");
-    button.onPointerUp.AddBinding(manager, "ResultManager::" + look + "(false)");
-    engine::Text& label = AddLabel(rt, name + "Label", image.transform(), {0.5f, 0.5f}, {0, 0},
-                                   size, std::move(caption), 9);
-    label.SetColor(engine::Color::black());
+    AddHoldLook(button, manager, "ResultManager::" + look);
     return button;
 }
 
@@ -70,8 +57,8 @@ void AddMoneyGroups(engine::Runtime& rt, engine::Transform& window, ResultUIMana
         const std::string kind(kKinds[i]);
         engine::RectTransform& group =
             AddRect(rt, kind + "Group", window, {0.5f, 0.5f}, ui.moneyPositions[i], {24, 30});
-        AddPicture(rt, kind + "Icon", group.transform(), {0, 6}, {14, 14}, kind).raycastTarget =
-            false;
+        AddCentredPicture(rt, kind + "Icon", group.transform(), {0, 6}, {14, 14}, kind)
+            .raycastTarget = false;
         engine::Text& label =
             AddLabel(rt, kind + "Text", group.transform(), {0.5f, 0.5f}, {0, -9}, {26, 10}, "0", 7);
         label.outlineWidth = 0.5f;
@@ -88,15 +75,12 @@ void AddMoneyGroups(engine::Runtime& rt, engine::Transform& window, ResultUIMana
 }
 
 void AddWidgets(engine::Runtime& rt, ResultManager& manager, ResultUIManager& ui) {
-    engine::Canvas& canvas = AddScreenCanvas(rt, "ResultCanvas", kPanelOrder);
-    engine::RectTransform& panel = AddStretchedRect(rt, "ResultPanel", canvas.transform());
     // The shade keeps the touches from the game beneath.
-    panel.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
-
-    engine::Image& window =
-        AddPicture(rt, "ResultWindow", panel.transform(), {0, 0}, kWindowSize, "PopUpPanel");
-    window.transform().SetLocalScale({kWindowScale, kWindowScale, 1});
-    engine::Transform& root = window.transform();
+    const ShadedWindow shaded = AddShadedWindow(rt, {"ResultCanvas", "ResultPanel", "ResultWindow"},
+                                                kPanelOrder, kWindowSize);
+    engine::RectTransform& panel = *shaded.shade;
+    engine::Transform& root = shaded.window->transform();
+    root.SetLocalScale({kWindowScale, kWindowScale, 1});
 
     engine::Text& plates =
         AddLabel(rt, "StonePlateCountText", root, {0.5f, 0.5f}, {0, 115}, {160, 24}, "", 16);
@@ -163,21 +147,6 @@ engine::Template NoAdsInfoTemplate() {
             }};
 }
 
-template <class T>
-void BindLook(engine::Bindings& bindings, const std::string& name, void (T::*method)(bool),
-              std::string_view className) {
-    for (const bool isOn : {true, false}) {
-        bindings.Register(std::string(className) + "::" + name + (isOn ? "(true)" : "(false)"),
-                          [method, isOn](engine::Component& c) {
-                              auto* target = dynamic_cast<T*>(&c);
-                              if (target != nullptr) {
-                                  (target->*method)(isOn);
-                              }
-                              return target != nullptr;
-                          });
-    }
-}
-
 nlohmann::json ResultState() {
     const ResultManager* manager = ResultManager::instance.Get();
     const ResultUIManager* ui = ResultUIManager::instance.Get();
@@ -236,9 +205,9 @@ void InstallResultBindings(engine::Runtime& rt) {
     bindings.Bind("ResultManager::ShowAd", &R::ShowAd);
     bindings.Bind("ResultManager::GoToLoby", &R::GoToLoby);
     bindings.Bind("ResultManager::RetryGame", &R::RetryGame);
-    BindLook(bindings, "ChangeAdButton", &R::ChangeAdButton, "ResultManager");
-    BindLook(bindings, "ChangeGoToLobyButton", &R::ChangeGoToLobyButton, "ResultManager");
-    BindLook(bindings, "ChangeRetryButton", &R::ChangeRetryButton, "ResultManager");
+    BindFlagMethod(bindings, "ResultManager::ChangeAdButton", &R::ChangeAdButton);
+    BindFlagMethod(bindings, "ResultManager::ChangeGoToLobyButton", &R::ChangeGoToLobyButton);
+    BindFlagMethod(bindings, "ResultManager::ChangeRetryButton", &R::ChangeRetryButton);
 }
 
 void AddResultSection(engine::ScriptDriver& driver) {

@@ -12,6 +12,7 @@
 #include "game/shell/DebugSceneSwitcher.h"
 #include "game/shell/GameEsmPlayer.h"
 #include "game/shell/LocalizationString.h"
+#include "game/shell/PopUpPanelEffect.h"
 #include "game/world/StageManager.h"
 
 namespace dw::scenes {
@@ -82,6 +83,54 @@ engine::Button& AddButton(engine::Runtime& runtime, std::string name, engine::Tr
                            {360, 140}, std::move(caption), 44);
     label.SetColor(engine::Color::black());
     return button;
+}
+
+engine::Image& AddCentredPicture(engine::Runtime& runtime, std::string name,
+                                 engine::Transform& parent, engine::Vec2 position,
+                                 engine::Vec2 size, std::string sprite) {
+    auto& image = AddRect(runtime, std::move(name), parent, {0.5f, 0.5f}, position, size)
+                      .gameObject()
+                      .AddComponent<engine::Image>();
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
+engine::Button& AddPictureButton(engine::Runtime& runtime, std::string name,
+                                 engine::Transform& parent, engine::Vec2 position,
+                                 engine::Vec2 size, std::string sprite, std::string caption,
+                                 int fontSize) {
+    engine::Image& image =
+        AddCentredPicture(runtime, name, parent, position, size, std::move(sprite));
+    auto& button = image.gameObject().AddComponent<engine::Button>();
+    engine::Text& label = AddLabel(runtime, name + "Label", image.transform(), {0.5f, 0.5f}, {0, 0},
+                                   size, std::move(caption), fontSize);
+    label.SetColor(engine::Color::black());
+    return button;
+}
+
+void AddHoldLook(engine::Button& button, engine::Component& target,
+                 const std::string& qualifiedMethod, bool valueWhileHeld) {
+    const std::string held = valueWhileHeld ? "(true)" : "(false)";
+    const std::string released = valueWhileHeld ? "(false)" : "(true)";
+    button.onPointerDown.AddBinding(target, qualifiedMethod + held);
+    button.onPointerUp.AddBinding(target, qualifiedMethod + released);
+}
+
+ShadedWindow AddShadedWindow(engine::Runtime& runtime, const PanelNames& names, int sortingOrder,
+                             engine::Vec2 size) {
+    engine::Canvas& canvas = AddScreenCanvas(runtime, names.canvas, sortingOrder);
+    engine::RectTransform& shade = AddStretchedRect(runtime, names.shade, canvas.transform());
+    shade.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.6f});
+    engine::Image& window =
+        AddCentredPicture(runtime, names.window, shade.transform(), {0, 0}, size, "PopUpPanel");
+    return {&shade, &window};
+}
+
+PopUpPanelEffect& AddPopUpEffect(const ShadedWindow& panel) {
+    auto& effect = panel.window->gameObject().AddComponent<PopUpPanelEffect>();
+    effect.panelRtr = panel.window->rectTransform().RefTo(&panel.window->rectTransform());
+    effect.panelParent = panel.shade->gameObject().ref();
+    return effect;
 }
 
 namespace {

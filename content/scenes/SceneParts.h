@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Bindings.h"
+#include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -20,7 +22,8 @@ class Transform;
 
 namespace dw {
 class DebugSceneSwitcher;
-}
+class PopUpPanelEffect;
+}  // namespace dw
 
 namespace dw::scenes {
 
@@ -49,6 +52,57 @@ engine::Text& AddLabel(engine::Runtime& runtime, std::string name, engine::Trans
 engine::Button& AddButton(engine::Runtime& runtime, std::string name, engine::Transform& parent,
                           engine::Vec2 anchor, engine::Vec2 position, std::string caption,
                           engine::Component* target = nullptr, std::string qualifiedMethod = {});
+
+// A picture hanging from the centre of `parent`, offset by `position`.
+engine::Image& AddCentredPicture(engine::Runtime& runtime, std::string name,
+                                 engine::Transform& parent, engine::Vec2 position,
+                                 engine::Vec2 size, std::string sprite);
+// A centred picture that is a button, with a black caption over the whole
+// of it; the caller wires its events.
+engine::Button& AddPictureButton(engine::Runtime& runtime, std::string name,
+                                 engine::Transform& parent, engine::Vec2 position,
+                                 engine::Vec2 size, std::string sprite, std::string caption,
+                                 int fontSize);
+// The press and release of `button` call "Class::Method(true)" and
+// "Class::Method(false)" on `target`, or the other way round when the held
+// look is the false one.
+void AddHoldLook(engine::Button& button, engine::Component& target,
+                 const std::string& qualifiedMethod, bool valueWhileHeld = true);
+
+// A panel's names: its canvas, the shade over the whole screen that takes
+// the touches meant for what lies beneath, and the window on the shade.
+struct PanelNames {
+    std::string canvas;
+    std::string shade;
+    std::string window;
+};
+struct ShadedWindow {
+    engine::RectTransform* shade;
+    engine::Image* window;
+};
+// A screen canvas at `sortingOrder` holding the shade and, at its centre,
+// the "PopUpPanel" window of `size`.
+ShadedWindow AddShadedWindow(engine::Runtime& runtime, const PanelNames& names, int sortingOrder,
+                             engine::Vec2 size);
+// The window's opening and closing animation; its close hides the shade.
+PopUpPanelEffect& AddPopUpEffect(const ShadedWindow& panel);
+
+// Binds "Class::Method(true)" and "Class::Method(false)" to a method of T
+// taking the flag, for scene data that cannot pass arguments.
+template <class T>
+void BindFlagMethod(engine::Bindings& bindings, const std::string& qualifiedMethod,
+                    void (T::*method)(bool)) {
+    for (const bool value : {true, false}) {
+        bindings.Register(qualifiedMethod + (value ? "(true)" : "(false)"),
+                          [method, value](engine::Component& c) {
+                              auto* target = dynamic_cast<T*>(&c);
+                              if (target != nullptr) {
+                                  (target->*method)(value);
+                              }
+                              return target != nullptr;
+                          });
+    }
+}
 
 // What both game scenes hold of the shell: camera, sound player, the
 // option and bag buttons with their locks, a mode caption and the way back.

@@ -1,22 +1,15 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "game/hero/TimedPoolEffect.h"
 
 namespace dw {
 
-// On the pooled head-shot mark shown at an instant kill: each time the copy is
-// shown it waits `timer` and goes back to its pool.
-class HeadShotEffect : public engine::Component {
+// On the pooled head-shot mark shown at an instant kill.
+class HeadShotEffect : public TimedPoolEffect {
 public:
     static constexpr double kSeconds = 2;
 
-    // Made once with the copy and reused at every showing.
-    engine::WaitForSeconds timer{kSeconds};
-
-    engine::Routine Run();
-
-    void OnEnable() override;
+    HeadShotEffect() : TimedPoolEffect(kSeconds) {}
 };
 
 }  // namespace dw

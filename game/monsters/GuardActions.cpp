@@ -68,6 +68,13 @@ void GuardActions::AttackTest(NoMobileObject& unit, std::span<const GuardTrigger
     }
 }
 
+void GuardActions::AttackTestAtAnchor(NoMobileObject& unit,
+                                      std::span<const GuardTriggerTable::Cell> cells) {
+    if (!unit.posList().empty()) {
+        AttackTest(unit, cells, unit.posList().front());
+    }
+}
+
 void GuardActions::Face(NoMobileObject& unit, GuardTriggerTable::Facing facing) {
     using F = GuardTriggerTable::Facing;
     if (facing == F::Unchanged) {
@@ -107,6 +114,17 @@ void GuardActions::ScaleForStage(NoMobileObject& unit, std::span<const float> po
     } else {
         unit.hp = unit.fullHp = 1;
     }
+}
+
+void GuardActions::SetUpStaged(NoMobileObject& unit, std::vector<float> BalanceManager::*powers,
+                               std::vector<float> BalanceManager::*hps, engine::Vec2 offset) {
+    if (const BalanceManager* balance = BalanceManager::instance.Get()) {
+        ScaleForStage(unit, balance->*powers, balance->*hps);
+    } else {
+        ScaleForStage(unit, {}, {});
+    }
+    SetBarFill(unit, 1);
+    MoveBy(unit, offset);
 }
 
 void GuardActions::RefuseSpecialHits(NoMobileObject& unit) {

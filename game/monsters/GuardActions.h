@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -9,6 +10,8 @@
 #include "game/world/Position.h"
 
 namespace dw {
+
+class BalanceManager;
 
 // The steps the stationary monsters share: the mimic, the middle bosses
 // and bosses of the staged maps, and their endless twins, which call the
@@ -23,6 +26,10 @@ public:
     // back to "Idle" unless it already is there.
     static void AttackTest(NoMobileObject& unit, std::span<const GuardTriggerTable::Cell> cells,
                            Position anchor);
+    // The attack test from the unit's anchor cell; nothing for a unit that
+    // is not on the map.
+    static void AttackTestAtAnchor(NoMobileObject& unit,
+                                   std::span<const GuardTriggerTable::Cell> cells);
     // Scale x 1 for Normal, -1 for Mirrored; Unchanged leaves it.
     static void Face(NoMobileObject& unit, GuardTriggerTable::Facing facing);
 
@@ -32,6 +39,11 @@ public:
     // harmless unit (no damage, one health) instead of reading past it.
     static void ScaleForStage(NoMobileObject& unit, std::span<const float> powers,
                               std::span<const float> hps);
+    // The staged set-up once placed: ScaleForStage from the named tables of
+    // the balance values (a harmless unit without them), a full bar, and the
+    // move by the kind's offset.
+    static void SetUpStaged(NoMobileObject& unit, std::vector<float> BalanceManager::*powers,
+                            std::vector<float> BalanceManager::*hps, engine::Vec2 offset);
     // Middle bosses and bosses: side shots pass them by, and an instant
     // kill only deals its damage.
     static void RefuseSpecialHits(NoMobileObject& unit);

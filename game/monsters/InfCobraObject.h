@@ -1,24 +1,21 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "game/monsters/InfMiddleBossObject.h"
+#include "game/shell/GameEsmPlayer.h"
 #include "game/world/GameTag.h"
-#include "game/world/NoMobileObject.h"
 
 namespace dw {
 
 // The endless cobra, a 3 by 2 middle boss that fights as the staged one
 // does (it strikes only at the three cells over its top row) but grows with the depth of the run.
-class InfCobraObject : public NoMobileObject {
+class InfCobraObject : public InfMiddleBossObject {
 public:
     static constexpr GameTag::UnitType kKind = GameTag::UnitType::Cobra;
     // Added once to the position the spawner creates it at.
     static constexpr engine::Vec2 kOffset{2.52f, -1.68f};
 
-    void InitOnce() override;
-    void Init() override;
-    void AttackAnim() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
-    void Die() override;
+    InfCobraObject() : InfMiddleBossObject(kKind, kOffset, &GameEsmPlayer::BossBreathSounds) {}
 };
 
 }  // namespace dw

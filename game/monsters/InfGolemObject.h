@@ -1,26 +1,25 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "game/monsters/InfMiddleBossObject.h"
+#include "game/shell/GameEsmPlayer.h"
 #include "game/world/GameTag.h"
-#include "game/world/NoMobileObject.h"
 
 namespace dw {
 
 // The endless golem, a 3 by 2 middle boss that fights as the staged one
 // does (it strikes only at the three cells over its top row) but grows with the depth of the run.
-class InfGolemObject : public NoMobileObject {
+class InfGolemObject : public InfMiddleBossObject {
 public:
     static constexpr GameTag::UnitType kKind = GameTag::UnitType::Golem;
     // Added once to the position the spawner creates it at.
     static constexpr engine::Vec2 kOffset{1.68f, -1.32f};
 
-    void InitOnce() override;
-    void Init() override;
-    void AttackAnim() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
-    void Die() override;
+    InfGolemObject()
+        : InfMiddleBossObject(kKind, kOffset, &GameEsmPlayer::BossBreathSounds,
+                              &GameEsmPlayer::golemAttackSounds) {}
     // Called by the attack states' events.
-    void DoAttackSound();
+    void DoAttackSound() { PlayAttackSound(); }
 };
 
 }  // namespace dw

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/monsters/InfSmallMonsterObject.h"
 #include "game/world/GameTag.h"
-#include "game/world/NoMobileObject.h"
 
 namespace dw {
 
 // The endless skeleton: a one-cell monster that strikes at any of its eight
 // neighbours and wears the parts of the world level it was made at.
-class InfSkeletonObject : public NoMobileObject {
+class InfSkeletonObject : public InfSmallMonsterObject {
 public:
     static constexpr GameTag::UnitType kKind = GameTag::UnitType::Skeleton;
 
@@ -23,11 +23,8 @@ public:
     std::vector<std::string> leftLegImages = std::vector<std::string>(5);
     std::vector<std::string> rightLegImages = std::vector<std::string>(5);
 
-    void InitOnce() override;
-    void Init() override;
-    void AttackAnim() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
-    void Die() override;
+protected:
+    std::vector<const std::vector<std::string>*> SpriteSets() const override;
 };
 
 }  // namespace dw

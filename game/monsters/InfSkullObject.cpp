@@ -1,40 +1,9 @@
 #include "game/monsters/InfSkullObject.h"
 
-#include "game/monsters/EndlessMonsterActions.h"
-#include "game/monsters/GuardActions.h"
-#include "game/monsters/GuardTriggerTable.h"
-#include "game/shell/GameEsmPlayer.h"
-
 namespace dw {
 
-// Everything happens at creation: the spawner makes these fresh and active
-// as their row is laid, and they are never put away and brought back.
-void InfSkullObject::InitOnce() {
-    const std::vector<std::string>* const sprites[] = {&bodyTopImages, &bodyBottomImages};
-    EndlessMonsterActions::SetUpSmall(*this, sprites);
-    StartAttacking();
-}
-
-void InfSkullObject::Init() {}
-
-void InfSkullObject::AttackAnim() {
-    if (!posList().empty()) {
-        GuardActions::AttackTest(*this, GuardTriggerTable::EightNeighbours(), posList().front());
-    }
-}
-
-void InfSkullObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
-                                     bool isInstantKill) {
-    EndlessMonsterActions::ShowSmallHit(*this, damage, isCritical, isSubHit, isInstantKill);
-}
-
-void InfSkullObject::Die() {
-    const engine::Vec3 at = GuardActions::PositionOf(*this);
-    GuardActions::BreakApart(*this);
-    EndlessMonsterActions::DestroyOnEndlessMap(*this);
-    if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
-        sounds->zombieDeadSounds(at);
-    }
+std::vector<const std::vector<std::string>*> InfSkullObject::SpriteSets() const {
+    return {&bodyTopImages, &bodyBottomImages};
 }
 
 }  // namespace dw

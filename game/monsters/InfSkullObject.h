@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/monsters/InfSmallMonsterObject.h"
 #include "game/world/GameTag.h"
-#include "game/world/NoMobileObject.h"
 
 namespace dw {
 
 // The endless skull: a one-cell monster that strikes at any of its eight
 // neighbours and wears the parts of the world level it was made at.
-class InfSkullObject : public NoMobileObject {
+class InfSkullObject : public InfSmallMonsterObject {
 public:
     static constexpr GameTag::UnitType kKind = GameTag::UnitType::Skull;
 
@@ -19,11 +19,8 @@ public:
     std::vector<std::string> bodyTopImages = std::vector<std::string>(5);
     std::vector<std::string> bodyBottomImages = std::vector<std::string>(5);
 
-    void InitOnce() override;
-    void Init() override;
-    void AttackAnim() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
-    void Die() override;
+protected:
+    std::vector<const std::vector<std::string>*> SpriteSets() const override;
 };
 
 }  // namespace dw

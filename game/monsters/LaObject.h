@@ -1,30 +1,21 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "engine/Routine.h"
+#include "game/monsters/StageBossObject.h"
 #include "game/world/GameTag.h"
-#include "game/world/NoMobileObject.h"
 
 namespace dw {
 
 // Stage 5's boss (2 by 3): strikes at the three cells on either side, drawn
 // facing left and turned for the right.
-class LaObject : public NoMobileObject {
+class LaObject : public StageBossObject {
 public:
     static constexpr GameTag::UnitType kKind = GameTag::UnitType::La;
     // Added once to the placed position: where the art's pivot lies from the
     // centre of the footprint, in world units.
     static constexpr engine::Vec2 kOffset{0.0f, -2.49f};
 
-    void InitOnce() override;
-    void Init() override;
-    void AttackAnim() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
-    void Die() override;
-
-    static constexpr const char* kBreathRoutine = "DoBreath";
-    // The breath, at once and then every 5 to 8 s while active.
-    engine::Routine DoBreath();
+    LaObject() : StageBossObject(kKind, kOffset) {}
 };
 
 }  // namespace dw

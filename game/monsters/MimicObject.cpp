@@ -8,14 +8,8 @@
 namespace dw {
 
 void MimicObject::InitOnce() {
-    if (const BalanceManager* balance = BalanceManager::instance.Get()) {
-        GuardActions::ScaleForStage(*this, balance->normalUnitDefaultPowers,
-                                    balance->normalUnitDefaultHps);
-    } else {
-        GuardActions::ScaleForStage(*this, {}, {});
-    }
-    GuardActions::SetBarFill(*this, 1);
-    GuardActions::MoveBy(*this, kOffset);
+    GuardActions::SetUpStaged(*this, &BalanceManager::normalUnitDefaultPowers,
+                              &BalanceManager::normalUnitDefaultHps, kOffset);
 }
 
 void MimicObject::Init() {
@@ -25,9 +19,7 @@ void MimicObject::Init() {
 }
 
 void MimicObject::AttackAnim() {
-    if (!posList().empty()) {
-        GuardActions::AttackTest(*this, GuardTriggerTable::Of(kKind), posList().front());
-    }
+    GuardActions::AttackTestAtAnchor(*this, GuardTriggerTable::Of(kKind));
 }
 
 void MimicObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,

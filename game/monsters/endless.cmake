@@ -1,13 +1,10 @@
 list(APPEND DW_MONSTER_SOURCES
     EndlessMonsterActions.cpp
+    InfSmallMonsterObject.cpp
+    InfMiddleBossObject.cpp
     InfMummyObject.cpp
     InfSkeletonObject.cpp
     InfSkullObject.cpp
     InfZombieObject.cpp
-    InfMimicObject.cpp
-    InfCobraObject.cpp
-    InfCoffinObject.cpp
-    InfGolemObject.cpp
-    InfScorpionObject.cpp
     InfSoilObject.cpp
 )

@@ -2,14 +2,8 @@ list(APPEND DW_MONSTER_SOURCES
     GuardTriggerTable.cpp
     GuardActions.cpp
     GuardPose.cpp
+    HeavyGuardObject.cpp
+    MiddleBossObject.cpp
+    StageBossObject.cpp
     MimicObject.cpp
-    CobraObject.cpp
-    ScorpionObject.cpp
-    GolemObject.cpp
-    CoffinObject.cpp
-    AnubisObject.cpp
-    OsrisObject.cpp
-    SetObject.cpp
-    SekhmetObject.cpp
-    LaObject.cpp
 )

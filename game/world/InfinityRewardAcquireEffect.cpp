@@ -40,10 +40,10 @@ void InfinityRewardAcquireEffect::DoAnim(int idx, int bestScore) {
     const engine::Vec3 startScale{rewardImageStartScale.x, rewardImageStartScale.y, 1};
     if (engine::RectTransform* picture = rewardImageTr.Get()) {
         engine::Transform& tr = picture->transform();
-        picture->SetAnchoredPosition({0, rewardImageStartYpos});
+        tr.SetLocalPosition({0, rewardImageStartYpos, tr.localPosition().z});
         tr.SetLocalScale(startScale);
         tr.SetLocalEulerAngles({0, 0, 0});
-        sequence.Append(tweens.AnchorMoveY(*picture, rewardImageStartYpos + 100, kRiseSeconds));
+        sequence.Append(tweens.LocalMoveY(tr, rewardImageStartYpos + 100, kRiseSeconds));
         sequence.Join(tweens.Scale(tr, startScale * 1.5f, kRiseSeconds));
         // Seven full turns about the vertical axis, a tenth of a second each.
         tweens.LocalRotate(tr, {0, 360, 0}, 0.1f, engine::RotateMode::Beyond360).SetLoops(7);
@@ -55,8 +55,8 @@ void InfinityRewardAcquireEffect::DoAnim(int idx, int bestScore) {
                         tweens.ColorTo(*caption, acquireTextStartColor, kSettleSeconds));
     }
     if (engine::RectTransform* picture = rewardImageTr.Get()) {
-        sequence.Insert(kRiseSeconds,
-                        tweens.AnchorMoveY(*picture, rewardImageStartYpos, kSettleSeconds));
+        sequence.Insert(kRiseSeconds, tweens.LocalMoveY(picture->transform(), rewardImageStartYpos,
+                                                        kSettleSeconds));
         sequence.Insert(kRiseSeconds,
                         tweens.Scale(picture->transform(), startScale, kSettleSeconds));
     }

@@ -381,6 +381,13 @@ void MobileObject::ShowHit(float damageTaken, bool isCritical, bool isSubHit, bo
 }
 
 void MobileObject::BreakApartAndLeave() {
+    // The object lingers until the end of the frame; a chase step meanwhile
+    // would write the dead walker back into the grid and the save, and a
+    // strike's event would still hurt the hero.
+    StopRoutine(kChaseRoutine);
+    if (engine::Animator* anim = animator.Get()) {
+        anim->SetEnabled(false);
+    }
     if (DeadAnimManager* deaths = DeadAnimManager::instance.Get()) {
         deaths->DoAnim(spList);
     }

@@ -124,7 +124,8 @@ protected:
     // fraction, the flash, and the slash or head-shot marks.
     void ShowHit(float damageTaken, bool isCritical, bool isSubHit, bool isInstantKill);
     // The break-apart of the parts and the cells handed back (saved as dug
-    // ground); the object goes at the end of the frame.
+    // ground); the chase and the strike stop at once, the object goes at the
+    // end of the frame.
     void BreakApartAndLeave();
     engine::Vec3 WorldPosition() const { return transform().position(); }
 

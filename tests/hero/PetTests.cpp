@@ -318,6 +318,42 @@ TEST(PetBullet, AFlightThatTouchesNothingEndsAfterTwoThirdsOfASecond) {
     EXPECT_TRUE(target.hits.empty());
 }
 
+// A bullet homes on where its target is now; a target that is only put
+// away keeps the place where it was put away as the destination.
+struct HomingCase {
+    const char* name;
+    bool deactivate;
+    int toDx;  // where the target goes mid-flight, from the hero's cell
+    int toDy;
+};
+
+class PetBulletHoming : public ::testing::TestWithParam<HomingCase> {};
+
+TEST_P(PetBulletHoming, EndsWhereTheTargetIsAtTheEndOfTheFlight) {
+    const HomingCase& c = GetParam();
+    PetRig rig(1);
+    Target& target = rig.Monster(-3, 0, false);  // no body: nothing stops the bullet
+    dw::PetBullet& bullet = rig.ShootAt(target.gameObject());
+    rig.rt.RunSeconds(0.3);
+    ASSERT_TRUE(bullet.gameObject().activeSelf());
+    target.transform().SetPosition(PetRig::CellPosition(c.toDx, c.toDy));
+    if (c.deactivate) {
+        target.gameObject().SetActive(false);
+    }
+    rig.rt.RunSeconds(0.5);
+    EXPECT_FALSE(bullet.gameObject().activeSelf()) << "the flight is over";
+    const engine::Vec3 end = bullet.transform().position();
+    const engine::Vec3 want = PetRig::CellPosition(c.toDx, c.toDy);
+    EXPECT_NEAR(end.x, want.x, 1e-3f);
+    EXPECT_NEAR(end.y, want.y, 1e-3f);
+    EXPECT_TRUE(target.hits.empty()) << "arriving deals nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, PetBulletHoming,
+                         ::testing::Values(HomingCase{"Moved", false, 2, -3},
+                                           HomingCase{"MovedAndPutAway", true, 0, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The staged map's own templates give the pet's sight something to stop
 // at: blocks on the layer "Map", springs until they are taken.
 TEST(PetSightOnTheStagedMap, BlocksStopTheLineAndATakenSpringNoLonger) {

@@ -119,6 +119,7 @@ protected:
         sounds.trapSound = "Trap";
         sounds.arrowTrapSound = "ArrowTrap";
         sounds.fireTrapSound = "FireTrap";
+        sounds.underAttackSound = "UnderAttack";
         rt().EndBuild();
         return heard;
     }
@@ -477,6 +478,22 @@ TEST_F(Hazards, AnUpwardArrowNearTheTopVanishesPastTheEdge) {
     EXPECT_TRUE(shooter.arrows[1]->activeSelf());
 }
 
+// An evaded blow still ends the flight, with the hurt sound: the next arrow
+// is loaded at once, long before the half-second timer would end it.
+TEST_F(Hazards, AnEvadedArrowStillEndsItsFlight) {
+    Enter({{kMid, kMid, DesignCode(Kind::RightArrowShooter)}});
+    engine::RecordingAudioBackend& heard = Listen();
+    world->health->evasiveRatio = 100;
+    PutHero(kMid + 2, kMid);
+    auto& shooter = Wake<dw::ArrowShooterObject>(kMid, kMid);
+    const std::vector<Hit> hits = Run(kLaunch + 0.1 + kSlack + 3 * kFrame);
+    EXPECT_TRUE(hits.empty()) << testing::PrintToString(Times(hits));
+    EXPECT_EQ(heard.Count("UnderAttack"), 1);
+    EXPECT_EQ(shooter.currentArrowIdx, 1);
+    EXPECT_TRUE(shooter.arrows[1]->activeSelf());
+    EXPECT_FALSE(shooter.arrows[0]->activeSelf());
+}
+
 // --- fire shooters
 
 constexpr double kBurst = 3.0;
@@ -639,5 +656,55 @@ TEST_F(Hazards, AFireShooterIsQuietForItsFirstThreeSeconds) {
     EXPECT_FALSE(shooter.fire->activeSelf());
     EXPECT_EQ(heard.Count("FireTrap"), 0);
 }
+
+// Leaving the activity window stops a hazard wherever it is; coming back
+// starts it afresh: the trap strikes at once with its hit re-armed, the
+// arrow shooter loads arrow 0 for a full 3 s, and the fire shooter is quiet
+// for 3 s with its flames out and the cut series dropped.
+struct ComebackCase {
+    const char* name;
+    Kind kind;
+    int heroDx;
+    double leaves;  // seconds after the wake
+    Due first;      // the first blow after coming back
+};
+
+class HazardComeback : public Hazards, public testing::WithParamInterface<ComebackCase> {};
+
+TEST_P(HazardComeback, StartsAfreshAfterLeavingTheWindow) {
+    const ComebackCase& c = GetParam();
+    Enter({{kMid, kMid, DesignCode(c.kind)}});
+    PutHero(kMid + c.heroDx, kMid);
+    Wake<dw::UnitObject>(kMid, kMid);
+    Run(c.leaves);
+    StagedWorld::At(kMid, kMid)->SetActive(false);
+    rt().RunFrames(10);
+    auto& unit = Wake<dw::UnitObject>(kMid, kMid);
+    if (auto* trap = dynamic_cast<dw::TrapObject*>(&unit)) {
+        EXPECT_FALSE(trap->isAttackSucceed);
+    } else if (auto* shooter = dynamic_cast<dw::ArrowShooterObject*>(&unit)) {
+        EXPECT_EQ(shooter->currentArrowIdx, 0);
+        for (std::size_t i = 0; i < shooter->arrows.size(); ++i) {
+            EXPECT_EQ(shooter->arrows[i]->activeSelf(), i == 0) << i;
+        }
+        EXPECT_NEAR(shooter->arrows[0]->transform().localPosition().x, 0, 1e-6);
+    } else if (auto* fire = dynamic_cast<dw::FireShooterObject*>(&unit)) {
+        EXPECT_FALSE(fire->fire->activeSelf());
+        EXPECT_TRUE(fire->isAttackMode);
+    }
+    ExpectTimes(Run(c.first.time + 0.2), {c.first});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HazardComeback,
+    testing::Values(
+        // Out just after the first hit, inside the window.
+        ComebackCase{"Trap", Kind::Trap, 1, 0.3, {0.1, 1}},
+        // Out while arrow 0 is on its first step.
+        ComebackCase{
+            "ArrowShooter", Kind::RightArrowShooter, 1, kLaunch + 0.02, {kLaunch + 0.05, 2}},
+        // Out between the first and second hits of a series.
+        ComebackCase{"FireShooter", Kind::RightFireShooter, 1, 3.15, {3.0, 2}}),
+    [](const testing::TestParamInfo<ComebackCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/AdNetwork.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
@@ -273,5 +277,91 @@ TEST_P(NoAdsFlagTest, FacadeLoadsTheFlagAtItsFirstFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flag, NoAdsFlagTest, ::testing::Bool());
+
+// --- The driver against a service whose events the test raises by hand --------
+
+// Counts the driver's requests and hands the test the subscribed handlers.
+class ScriptedAdNetwork final : public engine::AdNetwork {
+public:
+    void Initialize(std::string_view) override { ++initializations; }
+    void EnableLocationSupport(bool) override {}
+    void LoadRewardedVideoPluginsForAdUnits(std::span<const std::string>) override {}
+    void LoadInterstitialPluginsForAdUnits(std::span<const std::string>) override {}
+    void RequestRewardedVideo(std::string_view, double, double) override { ++videoRequests; }
+    bool HasRewardedVideo(std::string_view) const override { return true; }
+    void ShowRewardedVideo(std::string_view) override { ++videoShows; }
+    void RequestInterstitialAd(std::string_view) override { ++interstitialRequests; }
+    void ShowInterstitialAd(std::string_view) override { ++interstitialShows; }
+    void Subscribe(Handler handler) override { handlers.push_back(std::move(handler)); }
+
+    void Raise(engine::AdEventType type) {
+        const engine::AdEvent event{.type = type, .adUnitId = "unit"};
+        for (const Handler& handler : handlers) {
+            handler(event);
+        }
+    }
+
+    std::vector<Handler> handlers;
+    int initializations = 0;
+    int videoRequests = 0;
+    int videoShows = 0;
+    int interstitialRequests = 0;
+    int interstitialShows = 0;
+};
+
+class MopubDriver : public ::testing::Test {
+protected:
+    MopubDriver() {
+        network = &rt.AddSystem(std::make_unique<ScriptedAdNetwork>());
+        driver = &rt.CreateObject("Mopub").AddComponent<dw::MopubCommunicator>();
+        rt.RunFrames(1);
+    }
+    engine::Runtime rt{{}};
+    ScriptedAdNetwork* network = nullptr;
+    dw::MopubCommunicator* driver = nullptr;
+};
+
+TEST_F(MopubDriver, OnlyTheFirstReadyReportRequestsTheFirstAdvertisements) {
+    ASSERT_EQ(network->initializations, 1);
+    ASSERT_EQ(network->handlers.size(), 1u);
+    network->Raise(engine::AdEventType::SdkInitialized);
+    EXPECT_TRUE(driver->initEnded);
+    EXPECT_EQ(network->videoRequests, 1);
+    EXPECT_EQ(network->interstitialRequests, 1);
+    network->Raise(engine::AdEventType::SdkInitialized);
+    EXPECT_EQ(network->videoRequests, 1);
+    EXPECT_EQ(network->interstitialRequests, 1);
+}
+
+TEST_F(MopubDriver, AnInterstitialEndsItsPendingCallbackOnceAtItsFirstEndingEvent) {
+    std::vector<bool> results;
+    driver->showInterstitial([&](bool shown) { results.push_back(shown); });
+    EXPECT_EQ(network->interstitialShows, 1);
+    network->Raise(engine::AdEventType::InterstitialClicked);
+    EXPECT_TRUE(results.empty()) << "a click ends nothing";
+    network->Raise(engine::AdEventType::InterstitialShown);
+    network->Raise(engine::AdEventType::InterstitialDismissed);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(network->interstitialRequests, 1) << "the dismissal asks for the next one";
+}
+
+TEST_F(MopubDriver, ANewShowRequestReplacesThePendingCallbackWithoutRunningIt) {
+    int first = 0;
+    std::vector<bool> second;
+    driver->showInterstitial([&](bool) { ++first; });
+    driver->showInterstitial([&](bool shown) { second.push_back(shown); });
+    network->Raise(engine::AdEventType::InterstitialExpired);
+    network->Raise(engine::AdEventType::InterstitialFailed);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, std::vector<bool>{false});
+
+    int rewards = 0;
+    driver->showVideo([&] { ++rewards; });
+    driver->showVideo([&] { rewards += 10; });
+    network->Raise(engine::AdEventType::RewardedVideoReceivedReward);
+    network->Raise(engine::AdEventType::RewardedVideoReceivedReward);
+    EXPECT_EQ(rewards, 10) << "the newer callback, once";
+    EXPECT_EQ(network->videoShows, 2);
+}
 
 }  // namespace

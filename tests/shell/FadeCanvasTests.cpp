@@ -223,6 +223,7 @@ TEST(FadeCanvas, AValueOutsideTheTypesDoesNothing) {
 
 TEST(DebugSceneSwitcher, OnlyTheDemonstrationIsAShortcut) {
     Booted b;
+    dw::StageManager::isInfinityMode = false;
     auto& input = engine::EventSystem::Of(b.rt);
     auto press = [&](const char* key) {
         input.KeyDown(key);

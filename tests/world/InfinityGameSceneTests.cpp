@@ -4,6 +4,7 @@
 // both game scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -12,8 +13,10 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/Transform.h"
 #include "game/hero/PlayerMover.h"
 #include "game/hero/PlayerStat.h"
 #include "game/hero/PlayerStrength.h"
@@ -22,6 +25,7 @@
 #include "game/world/InfinityMapSpawner.h"
 #include "game/world/InfinityPedometer.h"
 #include "game/world/InfinityPedometerUI.h"
+#include "game/world/InfinityRewardAcquireEffect.h"
 #include "game/world/InfinityStat.h"
 #include "game/world/Matrix.h"
 #include "game/world/StageManager.h"
@@ -213,6 +217,83 @@ INSTANTIATE_TEST_SUITE_P(
                     DisplayCase{"PassingTheLastSkill", 1100, 1200, "-1150M", true, 0, false, true},
                     DisplayCase{"EverySkillOwnedAtStart", 1500, 3, "47M", false, 0, true, false}),
     [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+
+// The unlock as the first skill's depth is passed: a second of rising,
+// growing, spinning and fading in, then half a second back to rest.
+TEST(MetreDisplay, TheUnlockRisesForASecondAndSettlesInHalfOne) {
+    GameSceneRun run(0);
+    const dw::InfinityRewardAcquireEffect& effect = *dw::InfinityRewardAcquireEffect::instance;
+    const engine::Transform& picture = effect.rewardImageTr->transform();
+    const engine::Text& caption = *effect.acquireText;
+    // Hung from a corner of a sized slot, the picture's anchored position
+    // differs from its local one; the animation moves the local one.
+    effect.rewardImageTr->anchorMin = effect.rewardImageTr->anchorMax = {0, 0};
+    engine::RectTransform::Of(picture.parent()->gameObject()).SetSize({200, 200});
+    for (int i = 0; i < 50; ++i) {
+        run.Metre();
+    }
+    EXPECT_FLOAT_EQ(picture.localPosition().x, 0);
+    EXPECT_FLOAT_EQ(picture.localPosition().y, -850);
+    EXPECT_FLOAT_EQ(picture.localScale().x, 600);
+    EXPECT_FLOAT_EQ(caption.alpha(), 0);
+
+    float highest = -1e9f;
+    float largest = 0;
+    float opaquest = 0;
+    double highestAt = 0;
+    // Degrees turned about the vertical axis, each restart of a turn unwrapped.
+    float turned = 0;
+    float lastY = picture.localEulerAngles().y;
+    for (int frame = 1; frame <= 96; ++frame) {
+        run.rt.Tick(kFrame);
+        const engine::Vec3 at = picture.localPosition();
+        if (at.y > highest) {
+            highest = at.y;
+            highestAt = frame * kFrame;
+        }
+        largest = std::max(largest, picture.localScale().x);
+        opaquest = std::max(opaquest, caption.alpha());
+        const engine::Vec3 euler = picture.localEulerAngles();
+        EXPECT_FLOAT_EQ(euler.x, 0) << frame;
+        EXPECT_FLOAT_EQ(euler.z, 0) << frame;
+        float delta = euler.y - lastY;
+        if (delta < -180) {
+            delta += 360;
+        }
+        turned += delta;
+        lastY = euler.y;
+    }
+    EXPECT_NEAR(highest, -750, 0.5f);
+    EXPECT_NEAR(highestAt, 1.0, 2 * kFrame);
+    EXPECT_NEAR(largest, 900, 1);
+    EXPECT_NEAR(opaquest, 1, 0.01f);
+    EXPECT_NEAR(turned, 7 * 360, 1) << "seven whole turns";
+    // At rest again.
+    EXPECT_FLOAT_EQ(picture.localPosition().y, -850);
+    EXPECT_FLOAT_EQ(picture.localScale().x, 600);
+    EXPECT_FLOAT_EQ(caption.alpha(), 0);
+    EXPECT_TRUE(run.Display().nextRewardRemainMeterText->gameObject().activeSelf());
+}
+
+// The arrow beside the next skill bobs down 40 units and back each second.
+TEST(MetreDisplay, TheArrowBobsDownAndBack) {
+    GameSceneRun run(0);
+    const engine::RectTransform& arrow =
+        *run.Display().arrow->GetComponent<engine::RectTransform>();
+    const float rest = arrow.anchoredPosition().y;
+    float lowest = rest;
+    double lowestAt = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        run.rt.Tick(kFrame);
+        if (arrow.anchoredPosition().y < lowest) {
+            lowest = arrow.anchoredPosition().y;
+            lowestAt = frame * kFrame;
+        }
+    }
+    EXPECT_NEAR(lowest, -1030, 0.5f);
+    EXPECT_NEAR(lowestAt, 0.5, 3 * kFrame);
+    EXPECT_NEAR(arrow.anchoredPosition().y, rest, 1) << "back up after a second";
+}
 
 TEST(MetreDisplay, AfterTheLastSkillLaterMetresPlayNothingMore) {
     GameSceneRun run(1195);

@@ -228,6 +228,43 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"TheShippedTable", {80, 10, 10}, {Group::Basic, Group::Boss, Group::Potion}}),
     [](const testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
 
+struct DrawEdgeCase {
+    const char* name;
+    std::vector<float> ratios;
+    double draw;  // the group draw, 0 to 100
+    int pick;     // the chunk draw within the group
+    Group group;
+};
+
+class ChunkDrawEdge : public testing::TestWithParam<DrawEdgeCase> {};
+
+// A draw equal to a running sum takes that entry's group.
+TEST_P(ChunkDrawEdge, ADrawOnARunningSumTakesThatGroup) {
+    const DrawEdgeCase& c = GetParam();
+    EndlessWorld world({.ratios = c.ratios});
+    const double draws[] = {c.draw, static_cast<double>(c.pick)};
+    world.runtime.random().Script(draws);
+    const Grid2D<int> chunk = world.spawner->BringPattern();
+    EXPECT_EQ(world.runtime.random().scriptedLeft(), 0u);
+    const InfinityMapSpawner::Patterns& group = c.group == Group::Boss ? world.spawner->bossPatterns
+                                                : c.group == Group::Potion
+                                                    ? world.spawner->potionPatterns
+                                                    : world.spawner->basicPatterns;
+    EXPECT_EQ(chunk, group[static_cast<std::size_t>(c.pick)]->GetData(*world.parser));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SumEdges, ChunkDrawEdge,
+    testing::Values(DrawEdgeCase{"ZeroOnAZeroBasicShareIsBasic", {0, 100, 0}, 0, 2, Group::Basic},
+                    DrawEdgeCase{"JustAboveZeroIsBoss", {0, 100, 0}, 0.001, 15, Group::Boss},
+                    DrawEdgeCase{"OnTheBasicSum", {80, 10, 10}, 80, 3, Group::Basic},
+                    DrawEdgeCase{"OnTheBossSum", {80, 10, 10}, 90, 12, Group::Boss},
+                    DrawEdgeCase{"JustPastTheBossSum", {80, 10, 10}, 90.5, 0, Group::Potion},
+                    DrawEdgeCase{"TheTopOfTheRange", {80, 10, 10}, 100, 8, Group::Potion},
+                    DrawEdgeCase{"BeyondEverySum", {10, 10, 10}, 50, 1, Group::Basic},
+                    DrawEdgeCase{"OnAFourthEntry", {0, 0, 0, 100}, 100, 3, Group::Basic}),
+    [](const testing::TestParamInfo<DrawEdgeCase>& info) { return std::string(info.param.name); });
+
 TEST(ChunkDraw, AnEmptyGroupFallsBackToBasicAndNoChunkAtAllToAnOpenRow) {
     EndlessWorld world({.ratios = {0, 100, 0}});
     world.spawner->bossPatterns.clear();

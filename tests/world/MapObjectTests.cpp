@@ -15,7 +15,9 @@
 #include "game/world/EmptyWaterObject.h"
 #include "game/world/MapPaperObject.h"
 #include "game/world/MapSaver.h"
+#include "game/world/StonePlateBlinker.h"
 #include "game/world/StonePlateCountEffect.h"
+#include "game/world/StonePlateGlowEffect.h"
 #include "game/world/StonePlateObject.h"
 #include "game/world/WaterObject.h"
 #include "tests/world/StagedWorld.h"
@@ -258,6 +260,46 @@ TEST_F(MapObjects, APlateShortOfTheTotalCountsAndShowsThePopup) {
 
     Plate().Hit(5, false, false, false);
     EXPECT_EQ(dw::StageManager::currentStonePlateCount(), 1) << "a taken plate counts once";
+}
+
+// Alpha of a looping fade at points of its cycle, on the engine clock.
+struct AlphaAt {
+    double after;  // seconds since the previous point
+    float alpha;
+};
+
+void ExpectAlphas(engine::Runtime& rt, const engine::SpriteRenderer& sprite,
+                  std::initializer_list<AlphaAt> points) {
+    double t = 0;
+    for (const AlphaAt& p : points) {
+        rt.RunSeconds(p.after);
+        t += p.after;
+        EXPECT_NEAR(sprite.color().a, p.alpha, 0.08f) << "at " << t << " s";
+    }
+}
+
+TEST_F(MapObjects, AnUntakenPlateBlinksAndATakenOneGlows) {
+    Enter(2);
+    auto* blinker = rt().FindObjectOfType<dw::StonePlateBlinker>();
+    ASSERT_NE(blinker, nullptr);
+    ASSERT_TRUE(blinker->sr);
+    const engine::SpriteRenderer& mark = *blinker->sr;
+    // Out over 1 s, back in over 0.9 s, and again.
+    ExpectAlphas(rt(), mark, {{0, 1}, {1, 0}, {0.9, 1}, {1, 0}, {0.9, 1}});
+
+    Plate().Hit(5, false, false, false);
+    engine::GameObject& effect = *Plate().lastStonePlateEffect;
+    ASSERT_TRUE(effect.activeSelf());
+    auto* glow = effect.GetComponent<dw::StonePlateGlowEffect>();
+    ASSERT_NE(glow, nullptr);
+    ASSERT_TRUE(glow->glowSr);
+    EXPECT_FLOAT_EQ(glow->glowSr->color().r, 1);
+    EXPECT_FLOAT_EQ(glow->glowSr->color().b, 1) << "white from its creation";
+    // Down to 0.2 over 0.5 s and back, for as long as it lives.
+    EXPECT_FALSE(mark.gameObject().activeInHierarchy()) << "hidden with the plate";
+    const float hiddenAlpha = mark.color().a;
+    ExpectAlphas(rt(), *glow->glowSr, {{0, 1}, {0.5, 0.2f}, {0.5, 1}, {0.5, 0.2f}, {0.5, 1}});
+    EXPECT_FLOAT_EQ(mark.color().a, hiddenAlpha) << "no blinking while hidden";
 }
 
 TEST(StonePlatePopup, FormatsCaptionOverTakenAndNeeded) {

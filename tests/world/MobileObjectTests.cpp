@@ -10,6 +10,7 @@
 
 #include "content/WalkerClips.h"
 #include "engine/Animator.h"
+#include "engine/Component.h"
 #include "engine/Image.h"
 #include "engine/Transform.h"
 #include "game/world/MobileObject.h"
@@ -274,6 +275,42 @@ TEST(ChaseSaving, ThreeStepsThenDeathLeaveThreeEmptyKeysAndOneDugKey) {
     EXPECT_EQ(WalkerArena::CodeAt(last), kSoilEmpty);
 }
 
+// Kills its target in the physics step, before the routines resume, as the
+// hero's blow and the pet's bullets do.
+class PhysicsStepKill : public engine::Component {
+public:
+    MobileObject* target = nullptr;
+    void FixedUpdate() override {
+        if (target != nullptr) {
+            target->Hit(target->fullHp, false, false, false);
+            target = nullptr;
+        }
+    }
+};
+
+TEST(ChaseSaving, AWalkerKilledAtRestTakesNoStepBeforeItsObjectGoes) {
+    // At rest with a way to the hero: its next physics step would step.
+    WalkerArena arena({{kAt.xIdx, kAt.yIdx, 101}});
+    MobileObject* walker = WalkerArena::WalkerAt(kAt);
+    ASSERT_NE(walker, nullptr);
+    WalkerArena::PutHero(Plus(kAt, 0, 3));
+    arena.rt().BeginBuild();
+    arena.rt().CreateObject("Killer").AddComponent<PhysicsStepKill>().target = walker;
+    arena.rt().EndBuild();
+    arena.Run(0.1);
+    EXPECT_EQ(WalkerArena::CodeAt(kAt), kSoilEmpty);
+    EXPECT_EQ(WalkerArena::Saved(kAt), kSoilEmpty);
+    for (int row = 0; row < WalkerArena::kSide; ++row) {
+        for (int column = 0; column < WalkerArena::kSide; ++column) {
+            const Position cell{column, row};
+            EXPECT_NE(WalkerArena::CodeAt(cell), static_cast<int>(Kind::Mummy))
+                << column << "," << row;
+            EXPECT_NE(WalkerArena::Saved(cell), static_cast<int>(Kind::Mummy))
+                << column << "," << row;
+        }
+    }
+}
+
 TEST(ChaseSaving, MoveMatrixEmptiesTheCellLeftAndSavesBothCells) {
     WalkerArena arena({{kAt.xIdx, kAt.yIdx, 104}});
     MobileObject* walker = WalkerArena::WalkerAt(kAt);
@@ -359,6 +396,38 @@ TEST(ChaseStrike, TheBlowLandsAtTheEventEvenAfterTheHeroSteppedAway) {
     arena.Run(0.2);
     EXPECT_EQ(arena.Blows(), 1);
     EXPECT_FLOAT_EQ(arena.health().currentHp, full - walker->damage);
+}
+
+// Kills its target in the frame whose animation step reaches the target's
+// blow, before the animators run, as the hero's own blow may.
+class KillAsTheBlowFalls : public engine::Component {
+public:
+    MobileObject* target = nullptr;
+    float blowAt = 0;
+    void Update() override {
+        if (target != nullptr && target->animator->IsInState("AttackBottom") &&
+            target->animator->stateTime() + WalkerArena::kFrame >= blowAt) {
+            target->Hit(target->fullHp, false, false, false);
+            target = nullptr;
+        }
+    }
+};
+
+TEST(ChaseStrike, AWalkerKilledInTheFrameOfItsBlowDealsNone) {
+    WalkerArena arena({{kAt.xIdx, kAt.yIdx, 101}});
+    MobileObject* walker = WalkerArena::WalkerAt(kAt);
+    ASSERT_NE(walker, nullptr);
+    const float full = arena.health().currentHp;
+    WalkerArena::PutHero(Plus(kAt, 0, 1));
+    arena.rt().BeginBuild();
+    auto& killer = arena.rt().CreateObject("Killer").AddComponent<KillAsTheBlowFalls>();
+    killer.target = walker;
+    killer.blowAt = BlowTime(Kind::Mummy, "AttackBottom");
+    arena.rt().EndBuild();
+    arena.Run(1.5);
+    ASSERT_EQ(killer.target, nullptr) << "the walker was not struck down";
+    EXPECT_EQ(arena.Blows(), 0);
+    EXPECT_FLOAT_EQ(arena.health().currentHp, full);
 }
 
 TEST(ChaseStrike, FinishAttackingLetsAWalkerStrikeAgain) {

@@ -12,8 +12,10 @@
 #include "game/services/AdManager.h"
 #include "game/services/MopubCommunicator.h"
 #include "game/shell/FadeCanvas.h"
+#include "game/world/BalanceManager.h"
 #include "game/world/ResultManager.h"
 #include "game/world/ResultUIManager.h"
+#include "game/world/StageManager.h"
 #include "tests/world/ResultSceneRig.h"
 
 namespace {
@@ -140,15 +142,65 @@ TEST_F(ResultPanel, CountUpsEndOnTheTakeAfterTwentyFivePassesEvenWhilePaused) {
     EXPECT_EQ(TextOf(rig.ui().goldText), "120");
 }
 
-class PlateText : public ::testing::TestWithParam<bool> {};
+struct PlateCase {
+    const char* name;
+    bool isClear;
+    // The highest unlocked stage and the plates taken in it; stage 1 (two
+    // plates) is the one played.
+    int latestStage;
+    int platesTaken;
+    const char* text;
+};
+
+class PlateText : public ::testing::TestWithParam<PlateCase> {};
 
 TEST_P(PlateText, ShowsClearOrThePlatesOfTheHighestStageOverTheMap) {
+    const PlateCase& c = GetParam();
     ResultSceneRig rig;
-    rig.result().OpenResultPanel(GetParam());
-    EXPECT_EQ(TextOf(rig.ui().stonePlateCountText), GetParam() ? "Clear" : "1/2");
+    dw::StageManager::SetLatestStage(c.latestStage);
+    dw::StageManager::SetCurrentStonePlateCount(c.platesTaken);
+    rig.result().OpenResultPanel(c.isClear);
+    EXPECT_EQ(TextOf(rig.ui().stonePlateCountText), c.text);
+    dw::StageManager::SetLatestStage(1);
+    dw::StageManager::SetCurrentStonePlateCount(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(ClearFlag, PlateText, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Ends, PlateText,
+                         ::testing::Values(PlateCase{"Cleared", true, 1, 1, "Clear"},
+                                           PlateCase{"NotCleared", false, 1, 1, "1/2"},
+                                           // Stage 3 needs three plates; the replayed map's two
+                                           // are the total shown.
+                                           PlateCase{"ReplayedBelowTheHighest", false, 3, 1, "1/2"},
+                                           PlateCase{"ReplayedWithNoneTaken", false, 3, 0, "0/2"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PanelDrawCase {
+    const char* name;
+    double r;
+    int multiple;
+};
+
+class PanelDraw : public ::testing::TestWithParam<PanelDrawCase> {};
+
+// The draw is a float over the closed range 0..100: a fraction past a
+// running sum moves to the next multiplier and 100 itself can be drawn.
+TEST_P(PanelDraw, OpeningDrawsTheMultiplierFromTheTuning) {
+    const PanelDrawCase& c = GetParam();
+    ResultSceneRig rig;
+    dw::BalanceManager::instance.Get()->moreRewardRatios = {50, 30, 20};
+    rig.NextDraw(c.r);
+    rig.result().OpenResultPanel(false);
+    EXPECT_EQ(rig.result().multipleValue, c.multiple);
+    EXPECT_EQ(TextOf(rig.ui().adMutipleCountText), "x" + std::to_string(c.multiple));
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, PanelDraw,
+                         ::testing::Values(PanelDrawCase{"Lowest", 0, 2},
+                                           PanelDrawCase{"OnTheFirstSum", 50, 2},
+                                           PanelDrawCase{"JustPastTheFirstSum", 50.1, 3},
+                                           PanelDrawCase{"OnTheSecondSum", 80, 3},
+                                           PanelDrawCase{"Highest", 100, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResultPanel, TheHerosDeathOpensItNotCleared) {
     auto& hero = rig.rt.CreateObject("Hero").AddComponent<dw::PlayerHeath>();

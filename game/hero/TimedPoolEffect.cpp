@@ -1,15 +1,15 @@
-#include "game/hero/HeadShotEffect.h"
+#include "game/hero/TimedPoolEffect.h"
 
 #include "engine/GameObject.h"
 #include "game/world/ObjectPoolingManager.h"
 
 namespace dw {
 
-void HeadShotEffect::OnEnable() {
+void TimedPoolEffect::OnEnable() {
     StartRoutine("Run", Run());
 }
 
-engine::Routine HeadShotEffect::Run() {
+engine::Routine TimedPoolEffect::Run() {
     co_await timer;
     if (ObjectPoolingManager* pools = ObjectPoolingManager::instance.Get()) {
         pools->Disspawn(gameObject());
