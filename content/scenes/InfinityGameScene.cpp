@@ -66,8 +66,10 @@ void AddMetreDisplay(engine::Runtime& rt) {
     engine::Transform& root = canvas.transform();
     auto& ui = canvas.gameObject().AddComponent<InfinityPedometerUI>();
 
+    // Under the health and invincibility gauges, left of the bag button, so
+    // a long depth never covers them.
     engine::Text& metres =
-        scenes::AddLabel(rt, "CurrentMeter", root, {0.5f, 1}, {0, -290}, {600, 140}, "0m", 110);
+        scenes::AddLabel(rt, "CurrentMeter", root, {0.5f, 1}, {-60, -480}, {440, 140}, "0m", 110);
     metres.outlineWidth = 4;
     metres.raycastTarget = false;
     ui.currentMeterText = RefOf(metres);

@@ -191,6 +191,13 @@ void GuardActions::ShowLightHit(NoMobileObject& unit, float damage, bool isCriti
 }
 
 void GuardActions::BreakApart(NoMobileObject& unit) {
+    // The object lingers until the end of the frame: an attack test in a
+    // physics step or the attack state's blow event meanwhile would still
+    // hurt the hero.
+    unit.StopRoutine(NoMobileObject::kAttackingRoutine);
+    if (engine::Animator* anim = unit.animator.Get()) {
+        anim->SetEnabled(false);
+    }
     if (DeadAnimManager* deaths = DeadAnimManager::instance.Get()) {
         deaths->DoAnim(unit.spList);
     }

@@ -67,7 +67,8 @@ public:
     static void ShowLightHit(NoMobileObject& unit, float damage, bool isCritical, bool isSubHit,
                              bool isInstantKill);
 
-    // The body parts come apart (the first step of every death).
+    // The first step of every death: the attack stops at once (the object
+    // goes only at the end of the frame) and the body parts come apart.
     static void BreakApart(NoMobileObject& unit);
     // A staged unit leaves the map: its cells become SoilEmpty and are
     // saved, and the object goes.

@@ -54,14 +54,16 @@ constexpr std::string_view kRoute =
     "dump {dir}/walked.json\n";
 
 // Stage 5's first stroke on its soil costs a level-1 hero more than his
-// health; retry replays the stage without a second try counted, and the
-// home button of the options leads back to the lobby through the result.
+// health; retry replays the stage without a second try counted (after the
+// end-of-run interstitial, under which the game stands still, and the fade),
+// and the home button of the options leads back to the lobby through the
+// result.
 constexpr std::string_view kDieRetryAndGoHome =
     "stick Down 1.5\n"
     "wait 3\n"
     "dump {dir}/dead.json\n"
     "tap ResultManager::RetryGame\n"
-    "wait 6\n"
+    "wait 10\n"
     "dump {dir}/retried.json\n"
     "tap OptionButton\n"
     "wait 0.5\n"

@@ -332,6 +332,49 @@ TEST_P(Fights, AHeroWhoStepsOffDuringTheWindUpIsStillHit) {
     EXPECT_EQ(arena.Blows(), 1);
 }
 
+// Kills its target in the frame whose animation step reaches the blow of
+// the target's attack state, before the animators run, as the hero's own
+// blow may.
+class KillAsTheBlowFalls : public engine::Component {
+public:
+    NoMobileObject* target = nullptr;
+    std::string state;
+    float blowAt = 0;
+    void Update() override {
+        if (target != nullptr && target->animator->IsInState(state) &&
+            target->animator->stateTime() + 1.0f / 60 >= blowAt) {
+            target->Hit(target->fullHp, false, false, false);
+            target = nullptr;
+        }
+    }
+};
+
+TEST_P(Fights, AGuardKilledInTheFrameOfItsBlowDealsNone) {
+    const engine::AnimatorController c = dw::GuardAnimatorController(GetParam().kind);
+    const int state = c.FindState(TriggerState());
+    ASSERT_GE(state, 0);
+    float blowAt = -1;
+    for (const engine::AnimationEvent& e : c.states[static_cast<std::size_t>(state)].events) {
+        if (e.method == "Attack") {
+            blowAt = e.time;
+        }
+    }
+    ASSERT_GT(blowAt, 0);
+    NoMobileObject& u = arena.unit();
+    const float full = arena.world->health->currentHp;
+    Arena::PutHero(Trigger());
+    arena.rt().BeginBuild();
+    auto& killer = arena.rt().CreateObject("Killer").AddComponent<KillAsTheBlowFalls>();
+    killer.target = &u;
+    killer.state = std::string(TriggerState());
+    killer.blowAt = blowAt;
+    arena.rt().EndBuild();
+    arena.rt().RunSeconds(ClipLength(GetParam().kind, TriggerState()) + 0.5);
+    ASSERT_EQ(killer.target, nullptr) << "the guard was not struck down";
+    EXPECT_EQ(arena.Blows(), 0);
+    EXPECT_FLOAT_EQ(arena.world->health->currentHp, full);
+}
+
 TEST_P(Fights, NeverStrikesAHeroOffItsTriggerCells) {
     Arena::PutHero(Aside());
     arena.rt().RunSeconds(3);
