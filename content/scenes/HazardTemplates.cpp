@@ -5,6 +5,7 @@
 #include "content/scenes/UnitBehaviours.h"
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
@@ -190,6 +191,8 @@ UnitObject& AddHazardBehaviour(engine::GameObject& object, GameTag::UnitType kin
         case Kind::RightFireShooter:
             break;
         default:
+            engine::Log::Error("map",
+                               "no hazard behaviour for " + std::string(GameTag::Name(kind)));
             return object.AddComponent<InertUnitObject>();
     }
     const Facing facing = FacingOf(kind);

@@ -4,11 +4,11 @@
 
 namespace dw {
 
-// Stands in for a grid occupant whose own behaviour is not in the game yet
-// (monsters, boxes, the floor trap and the shooters): it holds its cells with its kind's tag,
-// footprint and look, and every hit on it does nothing, so the hero neither breaks it nor moves
-// into it. Each kind's template swaps this for the kind's own class when
-// that class exists.
+// A grid occupant with no behaviour of its own: it holds its cells with its
+// kind's tag, footprint and look, and every hit on it does nothing, so the
+// hero neither breaks it nor moves into it. The template builders fall back
+// to it (with a logged error) for a kind they have no behaviour for, and the
+// tests use it as a plain blocker.
 class InertUnitObject final : public UnitObject {
 public:
     bool DoHit(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
