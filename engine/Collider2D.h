@@ -56,6 +56,9 @@ public:
 private:
     friend class Physics2D;
     int registryIndex_ = -1;
+    // How many of the world's touching pairs hold this collider, so leaving
+    // the world skips the search of the pairs when it touches nothing.
+    int touchingPairs_ = 0;
 };
 
 }  // namespace engine

@@ -76,8 +76,19 @@ void Physics2D::Unregister(Collider2D& collider) {
     colliders_[static_cast<std::size_t>(collider.registryIndex_)] = nullptr;
     collider.registryIndex_ = -1;
     collidersDirty_ = true;
-    std::erase_if(touching_,
-                  [&](const Pair& p) { return p.first == &collider || p.second == &collider; });
+    if (collider.touchingPairs_ == 0) {
+        return;
+    }
+    collider.touchingPairs_ = 0;
+    // Every collider in a pair is registered, so the partner is alive.
+    std::erase_if(touching_, [&](const Pair& p) {
+        if (p.first != &collider && p.second != &collider) {
+            return false;
+        }
+        const Collider2D* partner = p.first == &collider ? p.second : p.first;
+        --const_cast<Collider2D*>(partner)->touchingPairs_;
+        return true;
+    });
 }
 
 void Physics2D::Register(Rigidbody2D& body) {
@@ -182,6 +193,15 @@ void Physics2D::PhysicsStep() {
     }
     std::sort(entered.begin(), entered.end());
     touching_ = std::move(now);
+    for (Collider2D* c : colliders_) {
+        if (c != nullptr) {
+            c->touchingPairs_ = 0;
+        }
+    }
+    for (const Pair& p : touching_) {
+        ++const_cast<Collider2D*>(p.first)->touchingPairs_;
+        ++const_cast<Collider2D*>(p.second)->touchingPairs_;
+    }
 
     // Handlers may switch colliders off, deactivate or pool objects; a pair
     // whose collider left the world since is not raised (leaving also drops

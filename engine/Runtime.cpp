@@ -44,7 +44,10 @@ Runtime::~Runtime() {
     }
     SweepDestroyed();
     routines_.Sweep();
+    systemCache_.clear();
     systems_.clear();
+    // Again: a system's teardown may have looked another one up.
+    systemCache_.clear();
     gCurrent = previous_;
 }
 
@@ -129,8 +132,10 @@ void Runtime::RunSeconds(double seconds, double frameSeconds) {
 
 void Runtime::FlushStarts() {
     while (!pendingStart_.empty()) {
-        auto list = std::move(pendingStart_);
-        pendingStart_.clear();
+        // A Start may queue more Starts: they go to the emptied buffer.
+        std::vector<Ref<Component>> list = std::move(startBatch_);
+        list.clear();
+        list.swap(pendingStart_);
         for (const auto& ref : list) {
             Component* c = ref.Get();
             if (!c || c->started_ || !c->enableApplied_ || c->destroyed_) {
@@ -138,6 +143,10 @@ void Runtime::FlushStarts() {
             }
             c->started_ = true;
             c->Start();
+        }
+        list.clear();
+        if (list.capacity() > startBatch_.capacity()) {
+            startBatch_ = std::move(list);
         }
     }
 }
@@ -207,10 +216,23 @@ void Runtime::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     }
 }
 
+void Runtime::MarkDestroyRequested(GameObject& root) {
+    root.destroyRequested_ = true;
+    for (Transform* child : root.transform_.children()) {
+        MarkDestroyRequested(child->gameObject());
+    }
+}
+
 void Runtime::RefreshActivation(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (GameObject* o : subtree) {
+    if (subtreeLists_.size() <= refreshDepth_) {
+        subtreeLists_.resize(refreshDepth_ + 1);
+    }
+    // By index: a nested refresh may grow subtreeLists_ and move the lists.
+    const std::size_t depth = refreshDepth_++;
+    subtreeLists_[depth].clear();
+    CollectSubtree(root, subtreeLists_[depth]);
+    for (std::size_t i = 0; i < subtreeLists_[depth].size(); ++i) {
+        GameObject* o = subtreeLists_[depth][i];
         if (o->destroyed_ || o->pendingBuild_) {
             continue;
         }
@@ -221,6 +243,7 @@ void Runtime::RefreshActivation(GameObject& root) {
             DeactivateHooks(*o);
         }
     }
+    --refreshDepth_;
 }
 
 void Runtime::ActivateHooks(GameObject& o) {
@@ -317,11 +340,7 @@ void Runtime::Destroy(GameObject& object) {
     if (object.destroyRequested_ || object.destroyed_) {
         return;
     }
-    std::vector<GameObject*> subtree;
-    CollectSubtree(object, subtree);
-    for (GameObject* o : subtree) {
-        o->destroyRequested_ = true;
-    }
+    MarkDestroyRequested(object);
     pendingDestroy_.push_back(&object);
 }
 

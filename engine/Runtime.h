@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Bindings.h"
@@ -135,6 +137,7 @@ private:
     std::shared_ptr<AsyncOperation> StartAsync(const SceneRegistry::Entry* entry,
                                                std::string_view what);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void MarkDestroyRequested(GameObject& root);
     std::shared_ptr<GameObject> NewObject(std::string name, Transform* parent);
 
     FrameClock clock_;
@@ -150,12 +153,25 @@ private:
     std::vector<Component*> behaviours_;
     bool behavioursDirty_ = false;
     std::vector<Ref<Component>> pendingStart_;
+    // The other half of pendingStart_'s double buffer: a flush swaps them, so
+    // neither list gives its storage back and a row of fresh objects
+    // activated at once queues its Starts without growing a list from empty.
+    std::vector<Ref<Component>> startBatch_;
+    // One subtree list per nesting level of RefreshActivation (a hook may
+    // activate other objects), kept so an activation allocates nothing.
+    std::vector<std::vector<GameObject*>> subtreeLists_;
+    std::size_t refreshDepth_ = 0;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     int buildDepth_ = 0;
     std::vector<GameObject*> buildList_;
     std::vector<std::string> layerNames_{"Default"};
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    // GetSystem's answers by type: renderers, bodies and animators look their
+    // system up at every activation, and a dynamic_cast over every system
+    // compares type names. Only found systems are kept; systems are only
+    // added (an added one never hides an earlier match) until teardown.
+    mutable std::vector<std::pair<const std::type_info*, void*>> systemCache_;
     struct SceneListener {
         std::weak_ptr<void> owner;
         bool owned;
@@ -203,8 +219,15 @@ T& Runtime::AddSystem(std::unique_ptr<T> system) {
 
 template <class T>
 T* Runtime::GetSystem() const {
+    const std::type_info* type = &typeid(T);
+    for (const auto& [cachedType, system] : systemCache_) {
+        if (cachedType == type) {
+            return static_cast<T*>(system);
+        }
+    }
     for (const auto& s : systems_) {
         if (auto* t = dynamic_cast<T*>(s.get())) {
+            systemCache_.emplace_back(type, t);
             return t;
         }
     }

@@ -97,6 +97,8 @@ void InfinityMapSpawner::SpawnFirstPattern() {
     for (int i = 0; i < kStartRows; ++i) {
         SpawnMap();
     }
+    // The first step may come before any frame has made its row's copies.
+    MakeNextRowCopies(kMapWidth);
 }
 
 const InfinityMapSpawner::Patterns* InfinityMapSpawner::GroupOf(Type type) const {
@@ -190,6 +192,10 @@ engine::GameObject& InfinityMapSpawner::FreshCopy(int kind) {
 }
 
 void InfinityMapSpawner::Update() {
+    MakeNextRowCopies(kCopiesPerFrame);
+}
+
+void InfinityMapSpawner::MakeNextRowCopies(int most) {
     if (currentPatternIdx >= currentPattern.rows() || currentPattern.columns() == 0) {
         return;
     }
@@ -208,14 +214,14 @@ void InfinityMapSpawner::Update() {
         column += unitData[static_cast<std::size_t>(kind)].xLength - 1;
     }
     int made = 0;
-    for (int kind = 0; kind < kFirstPooled && made < kCopiesPerFrame; ++kind) {
+    for (int kind = 0; kind < kFirstPooled && made < most; ++kind) {
         const std::size_t k = static_cast<std::size_t>(kind);
         if (!unitPrefab[k].build) {
             continue;
         }
         auto& stock = ready_[k];
         std::erase_if(stock, [](const engine::Ref<engine::GameObject>& copy) { return !copy; });
-        while (static_cast<int>(stock.size()) < wanted[k] && made < kCopiesPerFrame) {
+        while (static_cast<int>(stock.size()) < wanted[k] && made < most) {
             engine::GameObject& copy = runtime().Instantiate(unitPrefab[k]);
             copy.SetActive(false);
             stock.push_back(copy.ref());

@@ -128,6 +128,8 @@ private:
     // A fresh, never activated copy of monster template `kind`: one made
     // ahead if there is one, else one made now.
     engine::GameObject& FreshCopy(int kind);
+    // Makes up to `most` of the next row's monster copies ahead, inactive.
+    void MakeNextRowCopies(int most);
     const Patterns* GroupOf(Type type) const;
     float CellSize() const;
 

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/world/GameTag.h"
+#include "tests/app/BinaryRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Kind = dw::GameTag::UnitType;
 
 int Code(Kind kind) {
@@ -59,35 +55,7 @@ std::string Script(const std::string& dir) {
     return s.str();
 }
 
-class BoxOpening : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("dw-boxes-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Run(const std::string& script) {
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = std::string(DW_BINARY_DIR) + "/app/dunewarden --headless --seed 3" +
-                                " --data-dir '" + (dir_ / "data").string() + "' --script '" +
-                                file.string() + "' 2> '" + (dir_ / "stderr.txt").string() + "'";
-        const int raw = std::system(cmd.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    nlohmann::json Dump(const std::string& name) const {
-        std::ifstream in(dir_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::string Errors() const {
-        std::stringstream err;
-        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
-        return err.str();
-    }
-    fs::path dir_;
-};
+class BoxOpening : public ::testing::Test, protected dw::testing::BinaryRun {};
 
 // The heights of the active objects of that name.
 std::vector<float> Heights(const nlohmann::json& dump, const std::string& name) {
@@ -101,7 +69,7 @@ std::vector<float> Heights(const nlohmann::json& dump, const std::string& name) 
 }
 
 TEST_F(BoxOpening, TheHeroDigsABoxAndAGoldBoxOpenOnStageOne) {
-    ASSERT_EQ(Run(Script(dir_.string())), 0) << Errors();
+    ASSERT_EQ(RunScript(Script(Dir().string())), 0) << Errors();
 
     const auto start = Dump("start");
     ASSERT_FALSE(start.is_discarded());

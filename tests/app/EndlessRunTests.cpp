@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "tests/app/BinaryRun.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 // A player's endless runs, driven through the real binary: a store with
 // stage 2 unlocked and a best of 1 metre, the lobby's endless-mode button,
@@ -56,41 +51,9 @@ constexpr const char* kBackToTheLobby =
     "wait 1\n"
     "dump {dir}/home.json\n";
 
-class EndlessRun : public ::testing::Test {
+class EndlessRun : public ::testing::Test, protected dw::testing::BinaryRun {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("dw-endless-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Fill(std::string text) const {
-        const std::string key = "{dir}";
-        for (auto at = text.find(key); at != std::string::npos; at = text.find(key)) {
-            text.replace(at, key.size(), dir_.string());
-        }
-        return text;
-    }
-    int Run(const std::string& script) {
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = std::string(DW_BINARY_DIR) + "/app/dunewarden --headless --seed 5" +
-                                " --data-dir '" + (dir_ / "data").string() + "' --script '" +
-                                file.string() + "' 2> '" + (dir_ / "stderr.txt").string() + "'";
-        const int raw = std::system(cmd.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    nlohmann::json Dump(const std::string& name) const {
-        std::ifstream in(dir_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::string Errors() const {
-        std::stringstream err;
-        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
-        return err.str();
-    }
-    fs::path dir_;
+    EndlessRun() : BinaryRun(5) {}
 };
 
 std::string Metres(int metres) {
@@ -98,7 +61,7 @@ std::string Metres(int metres) {
 }
 
 TEST_F(EndlessRun, TheLobbyPanelLeadsIntoTheEndlessGame) {
-    ASSERT_EQ(Run(Fill(kEnterTheEndlessMode)), 0) << Errors();
+    ASSERT_EQ(RunScript(kEnterTheEndlessMode), 0) << Errors();
 
     const auto lobby = Dump("lobby");
     ASSERT_FALSE(lobby.is_discarded());
@@ -123,7 +86,7 @@ TEST_F(EndlessRun, TheLobbyPanelLeadsIntoTheEndlessGame) {
 }
 
 TEST_F(EndlessRun, GoingHomeThroughTheOptionsShowsTheNewBest) {
-    ASSERT_EQ(Run(Fill(std::string(kEnterTheEndlessMode) + kDigAndGoHome + kBackToTheLobby)), 0)
+    ASSERT_EQ(RunScript(std::string(kEnterTheEndlessMode) + kDigAndGoHome + kBackToTheLobby), 0)
         << Errors();
 
     // Each downward step is a metre; past the old best, each one is saved.
@@ -152,7 +115,7 @@ TEST_F(EndlessRun, GoingHomeThroughTheOptionsShowsTheNewBest) {
 }
 
 TEST_F(EndlessRun, TheHerosDeathOpensTheEndlessResult) {
-    ASSERT_EQ(Run(Fill(std::string(kEnterTheEndlessMode) + kDigUntilDeath + kBackToTheLobby)), 0)
+    ASSERT_EQ(RunScript(std::string(kEnterTheEndlessMode) + kDigUntilDeath + kBackToTheLobby), 0)
         << Errors();
 
     const auto result = Dump("result");

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-namespace {
+#include "tests/app/BinaryRun.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 // Play-throughs of the real binary: a player enters each stage through the
 // lobby's stage panel and digs a short fixed route, or lets a weak hero die
@@ -75,40 +71,11 @@ constexpr std::string_view kDieRetryAndGoHome =
     "wait 1\n"
     "dump {dir}/lobby.json\n";
 
-class SoakRun : public ::testing::Test {
+class SoakRun : public ::testing::Test, protected dw::testing::BinaryRun {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("dw-soak-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int Run(std::string script) {
-        const std::string key = "{dir}";
-        for (auto at = script.find(key); at != std::string::npos; at = script.find(key)) {
-            script.replace(at, key.size(), dir_.string());
-        }
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = std::string(DW_BINARY_DIR) + "/app/dunewarden --headless --seed 3" +
-                                " --data-dir '" + (dir_ / "data").string() + "' --script '" +
-                                file.string() + "' 2> '" + (dir_ / "stderr.txt").string() + "'";
-        const int raw = std::system(cmd.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    nlohmann::json Dump(const std::string& name) const {
-        std::ifstream in(dir_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::string Log() const {
-        std::stringstream err;
-        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
-        return err.str();
-    }
     // Logged errors and warnings, and the sanitizers' reports.
     bool LogIsClean() const {
-        const std::string log = Log();
+        const std::string log = Errors();
         for (const char* mark : {"[error]", "[warning]", "runtime error", "Sanitizer"}) {
             if (log.find(mark) != std::string::npos) {
                 return false;
@@ -116,7 +83,6 @@ protected:
         }
         return true;
     }
-    fs::path dir_;
 };
 
 class SoakStage : public SoakRun, public ::testing::WithParamInterface<int> {};
@@ -134,9 +100,9 @@ int DugCells(const nlohmann::json& dump) {
 
 TEST_P(SoakStage, AGrownHeroDigsAroundTheEntryWithoutAnError) {
     const int stage = GetParam();
-    ASSERT_EQ(Run(Store(stage, 150) + std::string(kEnterTheStage) + std::string(kRoute)), 0)
-        << Log();
-    EXPECT_TRUE(LogIsClean()) << Log();
+    ASSERT_EQ(RunScript(Store(stage, 150) + std::string(kEnterTheStage) + std::string(kRoute)), 0)
+        << Errors();
+    EXPECT_TRUE(LogIsClean()) << Errors();
 
     const auto start = Dump("start");
     ASSERT_FALSE(start.is_discarded());
@@ -155,9 +121,10 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, SoakStage, ::testing::Values(1, 2, 3, 4, 5)
                          [](const auto& info) { return "Stage" + std::to_string(info.param); });
 
 TEST_F(SoakRun, AWeakHerosDeathOpensTheResultAndRetryAndHomeWork) {
-    ASSERT_EQ(Run(Store(5, 1) + std::string(kEnterTheStage) + std::string(kDieRetryAndGoHome)), 0)
-        << Log();
-    EXPECT_TRUE(LogIsClean()) << Log();
+    ASSERT_EQ(
+        RunScript(Store(5, 1) + std::string(kEnterTheStage) + std::string(kDieRetryAndGoHome)), 0)
+        << Errors();
+    EXPECT_TRUE(LogIsClean()) << Errors();
 
     const auto dead = Dump("dead");
     ASSERT_FALSE(dead.is_discarded());

@@ -1,22 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <random>
 #include <sstream>
 #include <string>
 
 #include "content/maps/BuiltInMaps.h"
 #include "game/world/GameTag.h"
 #include "game/world/MapData.h"
+#include "tests/app/BinaryRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using dw::GameTag;
 
 int Code(GameTag::UnitType type) {
@@ -92,47 +88,9 @@ constexpr const char* kClearRun =
     "wait 1\n"
     "dump {dir}/home.json\n";
 
-class StageOneClear : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("dw-clear-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+class StageOneClear : public ::testing::Test, protected dw::testing::BinaryRun {};
 
-    int Run(std::string script) {
-        for (auto at = script.find("{dir}"); at != std::string::npos; at = script.find("{dir}")) {
-            script.replace(at, 5, dir_.string());
-        }
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = std::string(DW_BINARY_DIR) + "/app/dunewarden --headless --seed 3" +
-                                " --data-dir '" + (dir_ / "data").string() + "' --script '" +
-                                file.string() + "' 2> '" + (dir_ / "stderr.txt").string() + "'";
-        const int raw = std::system(cmd.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    nlohmann::json Dump(const std::string& name) const {
-        std::ifstream in(dir_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::string Errors() const {
-        std::stringstream err;
-        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
-        return err.str();
-    }
-    fs::path dir_;
-};
-
-bool HasActiveObject(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& o : dump["objects"]) {
-        if (o["name"] == name) {
-            return true;
-        }
-    }
-    return false;
-}
+using dw::testing::HasActiveObject;
 
 // The saved totals of the seven kinds of the take, and the take itself.
 struct Take {
@@ -165,7 +123,7 @@ TEST_F(StageOneClear, TheLastPlateClearsTheStageAndTheVideoMultipliesTheTakeOnce
         ASSERT_EQ(data[38][1], 205);
         ASSERT_EQ(maps.at(1)->stonePlateCount(), 2);
     }
-    ASSERT_EQ(Run(SeededStore() + kClearRun), 0) << Errors();
+    ASSERT_EQ(RunScript(SeededStore() + kClearRun), 0) << Errors();
 
     const auto start = Dump("start");
     ASSERT_FALSE(start.is_discarded());

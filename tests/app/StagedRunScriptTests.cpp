@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <sstream>
 #include <string>
 
-namespace {
+#include "tests/app/BinaryRun.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 // A player's first staged run, driven through the real binary: seed the
 // store, tap the lobby's pyramid, start stage 1, hold the joystick down
@@ -31,64 +26,31 @@ constexpr const char* kOpenAndStartStageOne =
     "wait 2.5\n"
     "dump {dir}/{name}-start.json\n";
 
-class StagedRun : public ::testing::Test {
+class StagedRun : public ::testing::Test, protected dw::testing::BinaryRun {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("dw-staged-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Fill(std::string text, const std::string& name) const {
-        for (const auto& [key, value] :
-             {std::pair<std::string, std::string>{"{dir}", dir_.string()}, {"{name}", name}}) {
-            for (auto at = text.find(key); at != std::string::npos; at = text.find(key)) {
-                text.replace(at, key.size(), value);
-            }
+    // The script with its dumps named after the run: "{name}" stands for
+    // `name` ("{dir}" is left for RunScript()).
+    static std::string Fill(std::string text, const std::string& name) {
+        const std::string key = "{name}";
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key)) {
+            text.replace(at, key.size(), name);
         }
         return text;
     }
-    int Run(const std::string& script) {
-        const fs::path file = dir_ / "script.txt";
-        std::ofstream(file) << script;
-        const std::string cmd = std::string(DW_BINARY_DIR) + "/app/dunewarden --headless --seed 3" +
-                                " --data-dir '" + (dir_ / "data").string() + "' --script '" +
-                                file.string() + "' 2> '" + (dir_ / "stderr.txt").string() + "'";
-        const int raw = std::system(cmd.c_str());
-        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    }
-    nlohmann::json Dump(const std::string& name) const {
-        std::ifstream in(dir_ / (name + ".json"));
-        return nlohmann::json::parse(in, nullptr, false);
-    }
-    std::string Errors() const {
-        std::stringstream err;
-        err << std::ifstream(dir_ / "stderr.txt").rdbuf();
-        return err.str();
-    }
-    fs::path dir_;
 };
 
-bool HasActiveObject(const nlohmann::json& dump, const std::string& name) {
-    for (const auto& o : dump["objects"]) {
-        if (o["name"] == name) {
-            return true;
-        }
-    }
-    return false;
-}
+using dw::testing::HasActiveObject;
 
 TEST_F(StagedRun, DugCellsAreSavedAndStayDugAfterARestart) {
-    ASSERT_EQ(Run(Fill("pref set Stage int 1\n"
-                       "pref set Tutorial bool true\n" +
-                           std::string(kOpenAndStartStageOne) +
-                           "key down Down\n"
-                           "wait 3\n"
-                           "key up Down\n"
-                           "wait 1\n"
-                           "dump {dir}/first-dug.json\n",
-                       "first")),
+    ASSERT_EQ(RunScript(Fill("pref set Stage int 1\n"
+                             "pref set Tutorial bool true\n" +
+                                 std::string(kOpenAndStartStageOne) +
+                                 "key down Down\n"
+                                 "wait 3\n"
+                                 "key up Down\n"
+                                 "wait 1\n"
+                                 "dump {dir}/first-dug.json\n",
+                             "first")),
               0)
         << Errors();
 
@@ -139,7 +101,7 @@ TEST_F(StagedRun, DugCellsAreSavedAndStayDugAfterARestart) {
 
     // A new start of the program on the same store: the shaft is still
     // there, but for cells that grew soil again (saved as soil).
-    ASSERT_EQ(Run(Fill(kOpenAndStartStageOne, "second")), 0) << Errors();
+    ASSERT_EQ(RunScript(Fill(kOpenAndStartStageOne, "second")), 0) << Errors();
     const auto again = Dump("second-start");
     ASSERT_FALSE(again.is_discarded());
     EXPECT_EQ(again["stage"]["tries"], 2);

@@ -196,6 +196,31 @@ TEST(Physics2D, TwoTriggersMeetOnce) {
     EXPECT_EQ(bLog.entries, std::vector<std::string>{"a"});
 }
 
+// A collider that leaves the world takes exactly its own pairs with it, also
+// when its partners touch others, and one leaving later still takes its own.
+TEST(Physics2D, LeavingTheWorldDropsOnlyThatCollidersPairs) {
+    Runtime rt({});
+    GameObject& middle = Circle(rt, "middle", {0, 0}, 0.5f, true);
+    GameObject& left = Circle(rt, "left", {-0.8f, 0}, 0.5f, false);
+    GameObject& right = Circle(rt, "right", {0.8f, 0}, 0.5f, true);
+    Circle(rt, "far", {10, 0}, 0.5f, true);
+    Step(rt);
+    Physics2D& world = Physics2D::Of(rt);
+    // middle-left, middle-right; left and right are too far apart.
+    EXPECT_EQ(world.trackedPairCount(), 2u);
+
+    left.SetActive(false);
+    EXPECT_EQ(world.trackedPairCount(), 1u);
+    right.GetComponent<CircleCollider2D>()->SetEnabled(false);
+    EXPECT_EQ(world.trackedPairCount(), 0u);
+
+    left.SetActive(true);
+    Step(rt);
+    EXPECT_EQ(world.trackedPairCount(), 1u);
+    middle.SetActive(false);
+    EXPECT_EQ(world.trackedPairCount(), 0u);
+}
+
 TEST(Physics2D, CollidersOfOneObjectIgnoreEachOther) {
     Runtime rt({});
     GameObject& a = Circle(rt, "a", {0, 0}, 0.5f, true);

@@ -395,16 +395,23 @@ TEST_F(Volleys, TheTimerLaunchesAtOnceAndThenAfterTheDrawnPause) {
 // draws an open cell of its boss arena (floor, soil or a walking monster's
 // cell): a volley cell c lies over map column c - 1. The gate finds the
 // stage's boss.
-class ShippedArena : public testing::TestWithParam<int> {};
+class ShippedArena : public testing::TestWithParam<int> {
+protected:
+    // The shipped stage entered with its volleys, two frames in.
+    void SetUp() override {
+        const int stage = GetParam();
+        world.Enter(stage, stage);
+        world.runtime.BeginBuild();
+        dw::scenes::AddBossVolleys(world.runtime);
+        world.runtime.EndBuild();
+        world.runtime.RunFrames(2);
+    }
+
+    StagedWorld world;
+};
 
 TEST_P(ShippedArena, EveryTargetFallsOnAnOpenCellBesideTheBoss) {
     const int stage = GetParam();
-    StagedWorld world;
-    world.Enter(stage, stage);
-    world.runtime.BeginBuild();
-    dw::scenes::AddBossVolleys(world.runtime);
-    world.runtime.EndBuild();
-    world.runtime.RunFrames(2);
     const StageBossSubAttackData t = *dw::BossVolleyTables::ForStage(stage);
     const dw::MatrixSpawner& layout = world.spawner();
     auto open = [](int code) {
@@ -445,12 +452,6 @@ TEST_P(ShippedArena, EveryTargetFallsOnAnOpenCellBesideTheBoss) {
 // the arena's volleys: the first falls on one of the stage's lists.
 TEST_P(ShippedArena, TheVolleysStartWhenTheHeroReachesTheBoss) {
     const int stage = GetParam();
-    StagedWorld world;
-    world.Enter(stage, stage);
-    world.runtime.BeginBuild();
-    dw::scenes::AddBossVolleys(world.runtime);
-    world.runtime.EndBuild();
-    world.runtime.RunFrames(2);
     const auto* gate = world.runtime.FindObjectOfType<dw::BossVolleyGate>();
     ASSERT_TRUE(gate != nullptr && gate->bossCell().has_value());
     EXPECT_FALSE(gate->volleys->activeSelf()) << "the boss sleeps while the hero is far";
