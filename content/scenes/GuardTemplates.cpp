@@ -113,7 +113,7 @@ engine::Transform& AddParts(engine::GameObject& object, const Figure& look, NoMo
     figure.transform().SetLocalPosition({-look.offset.x, -look.offset.y, 0});
     for (const BodyPart& part : look.parts) {
         AddLoosePart(figure.transform(), part.name, part.sprite, part.at, part.radius, kPartOrder,
-                     unit);
+                     unit.spList);
     }
     return figure.transform();
 }

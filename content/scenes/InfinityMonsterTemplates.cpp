@@ -167,7 +167,7 @@ void AddParts(engine::GameObject& object, const Look& look, NoMobileObject& unit
         AddLoosePart(object.transform(), part.name,
                      look.tiered ? Tiers(part).front() : std::string(part.sprite),
                      {part.at.x - look.offset.x, part.at.y - look.offset.y}, part.radius,
-                     kPartOrder + part.order, unit);
+                     kPartOrder + part.order, unit.spList);
     }
 }
 

@@ -64,7 +64,8 @@ std::vector<BodyPart> GuardBodyParts(GameTag::UnitType kind) {
     }
 }
 
-void PrepareMonsterRoot(engine::GameObject& object, const Unit& footprint, engine::Vec2 offset) {
+void PrepareMonsterRoot(engine::GameObject& object, const Unit& footprint, engine::Vec2 offset,
+                        float boxShare) {
     object.transform().SetLocalScale({1, 1, 1});
     if (auto* whole = object.GetComponent<engine::SpriteRenderer>()) {
         whole->SetSprite("");
@@ -72,14 +73,15 @@ void PrepareMonsterRoot(engine::GameObject& object, const Unit& footprint, engin
     object.SetLayerByName("Monster");
     auto& box = object.AddComponent<engine::BoxCollider2D>();
     box.isTrigger = true;
-    box.size = {Matrix::oneUnitSize * static_cast<float>(footprint.xLength),
-                Matrix::oneUnitSize * static_cast<float>(footprint.yLength)};
+    box.size = {Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * boxShare,
+                Matrix::oneUnitSize * static_cast<float>(footprint.yLength) * boxShare};
     box.offset = {-offset.x, -offset.y};
 }
 
 engine::SpriteRenderer& AddLoosePart(engine::Transform& parent, std::string name,
                                      std::string sprite, engine::Vec2 at, float radius,
-                                     int sortingOrder, NoMobileObject& unit) {
+                                     int sortingOrder,
+                                     std::vector<engine::Ref<engine::SpriteRenderer>>& spList) {
     engine::GameObject& piece =
         parent.gameObject().runtime().CreateObject(std::move(name), &parent);
     piece.transform().SetLocalPosition({at.x, at.y, 0});
@@ -91,7 +93,7 @@ engine::SpriteRenderer& AddLoosePart(engine::Transform& parent, std::string name
     auto& collider = piece.AddComponent<engine::CircleCollider2D>();
     collider.radius = radius;
     collider.SetEnabled(false);
-    unit.spList.push_back(sr.RefTo(&sr));
+    spList.push_back(sr.RefTo(&sr));
     return sr;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "game/world/GameTag.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Unit;
 
 namespace dw::scenes {
 
-// The pieces the stationary monsters' templates share, staged and endless.
+// The pieces the monsters' templates share, staged and endless (the health
+// bar is the stationary monsters').
 // `offset` is the kind's placement offset: the drawing, the bar and the
 // body are set back by it so that they cover the footprint.
 
@@ -42,15 +44,19 @@ std::vector<BodyPart> GuardBodyParts(GameTag::UnitType kind);
 
 // The unit's own object: drawn at scale 1 from its parts (turning toward
 // the hero sets the scale to 1 or -1) with the kind's whole look unshown,
-// on layer "Monster", with a trigger box over the footprint.
-void PrepareMonsterRoot(engine::GameObject& object, const Unit& footprint, engine::Vec2 offset);
+// on layer "Monster", with a trigger box over `boxShare` of the footprint
+// (a box short of the cell's edges lets a pet's line that grazes the corner
+// between two cells go on).
+void PrepareMonsterRoot(engine::GameObject& object, const Unit& footprint, engine::Vec2 offset,
+                        float boxShare = 1);
 
 // One loose piece of the body under `parent`, centred at `at`: its look at
 // `sortingOrder`, and a physics body and circle collider that wake only
-// when the monster breaks apart. Joins the unit's spList.
+// when the monster breaks apart. Joins the unit's `spList`.
 engine::SpriteRenderer& AddLoosePart(engine::Transform& parent, std::string name,
                                      std::string sprite, engine::Vec2 at, float radius,
-                                     int sortingOrder, NoMobileObject& unit);
+                                     int sortingOrder,
+                                     std::vector<engine::Ref<engine::SpriteRenderer>>& spList);
 
 // The bar over the footprint: a dark frame at `sortingOrder`, and over it
 // the fill under the unit's hpTr, which sits at the frame's left end so

@@ -3,12 +3,10 @@
 #include <vector>
 
 #include "content/WalkerClips.h"
+#include "content/scenes/MonsterParts.h"
 #include "content/scenes/UnitBehaviours.h"
 #include "engine/Animator.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/CircleCollider2D.h"
 #include "engine/GameObject.h"
-#include "engine/Rigidbody2D.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "game/monsters/MummyObject.h"
@@ -16,7 +14,7 @@
 #include "game/monsters/SkullObject.h"
 #include "game/monsters/WalkerPose.h"
 #include "game/monsters/ZombieObject.h"
-#include "game/world/Matrix.h"
+#include "game/world/UnitFootprintTable.h"
 
 namespace dw::scenes {
 namespace {
@@ -145,26 +143,16 @@ constexpr int kBarOrder = 8;
 constexpr float kBarWidth = 1.2f;
 constexpr float kBarThickness = 0.14f;
 constexpr float kBarHeight = 0.95f;
-// The hit box covers most of the cell: a pet's line that grazes the corner
-// between two cells goes on.
+// The hit box covers most of the cell.
 constexpr float kBoxShare = 0.9f;
 
 // The parts hang under one holder, which the strike's pose moves.
 engine::GameObject& AddParts(engine::GameObject& object, const Look& look, MobileObject& unit) {
     engine::GameObject& art = object.runtime().CreateObject("Art", &object.transform());
     for (const Part& part : look.parts) {
-        engine::GameObject& piece = object.runtime().CreateObject(part.name, &art.transform());
-        piece.transform().SetLocalPosition(
-            {part.at.x - look.offset.x, part.at.y - look.offset.y, 0});
-        auto& sr = piece.AddComponent<engine::SpriteRenderer>();
-        sr.SetSprite(part.sprite);
-        sr.sortingOrder = kPartOrder + part.order;
-        auto& body = piece.AddComponent<engine::Rigidbody2D>();
-        body.SetSimulated(false);
-        auto& collider = piece.AddComponent<engine::CircleCollider2D>();
-        collider.radius = part.radius;
-        collider.SetEnabled(false);
-        unit.spList.push_back(sr.RefTo(&sr));
+        AddLoosePart(art.transform(), part.name, part.sprite,
+                     {part.at.x - look.offset.x, part.at.y - look.offset.y}, part.radius,
+                     kPartOrder + part.order, unit.spList);
     }
     return art;
 }
@@ -194,17 +182,7 @@ void AddHealthBar(engine::GameObject& object, const Look& look, MobileObject& un
 
 UnitObject& AddWalkerBehaviour(engine::GameObject& object, GameTag::UnitType kind) {
     const Look& look = LookOf(kind);
-    // Facing sets the scale to 1 or -1, so the walker is drawn at scale 1
-    // from its parts; the kind's whole look stays unshown.
-    object.transform().SetLocalScale({1, 1, 1});
-    if (auto* whole = object.GetComponent<engine::SpriteRenderer>()) {
-        whole->SetSprite("");
-    }
-    object.SetLayerByName("Monster");
-    auto& box = object.AddComponent<engine::BoxCollider2D>();
-    box.isTrigger = true;
-    box.size = {Matrix::oneUnitSize * kBoxShare, Matrix::oneUnitSize * kBoxShare};
-    box.offset = {-look.offset.x, -look.offset.y};
+    PrepareMonsterRoot(object, UnitFootprintTable::Of(look.kind), look.offset, kBoxShare);
 
     MobileObject& unit = AddComponentFor(object, look);
     auto& animator = object.AddComponent<engine::Animator>(SharedWalkerController(look.kind));
