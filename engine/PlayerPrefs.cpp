@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Log.h"
+
 namespace engine {
 namespace {
 
@@ -27,6 +29,54 @@ std::optional<T> Typed(std::string_view key) {
 
 }  // namespace
 
+void PreferenceStore::Begin() {
+    if (depth_++ == 0) {
+        rollbackOnly_ = false;
+        BeginOutermost();
+    }
+}
+
+bool PreferenceStore::Commit() {
+    if (depth_ == 0) {
+        Log::Warning("prefs", "a transaction commit without a transaction; ignored");
+        return false;
+    }
+    if (--depth_ > 0) {
+        return !rollbackOnly_;
+    }
+    if (rollbackOnly_) {
+        Log::Warning("prefs",
+                     "a nested transaction was rolled back, so the whole transaction is undone");
+        RollbackOutermost();
+        return false;
+    }
+    CommitOutermost();
+    return true;
+}
+
+void PreferenceStore::Rollback() {
+    if (depth_ == 0) {
+        Log::Warning("prefs", "a transaction rollback without a transaction; ignored");
+        return;
+    }
+    rollbackOnly_ = true;
+    if (--depth_ == 0) {
+        RollbackOutermost();
+    }
+}
+
+MemoryPreferenceStore MemoryPreferenceStore::Fallback() {
+    MemoryPreferenceStore store;
+    store.keeps_ = false;
+    return store;
+}
+
+void MemoryPreferenceStore::Remember(std::string_view key) {
+    if (InTransaction()) {
+        undo_.push_back({std::string(key), Get(key)});
+    }
+}
+
 std::optional<PrefValue> MemoryPreferenceStore::Get(std::string_view key) const {
     auto it = std::lower_bound(values_.begin(), values_.end(), key, KeyLess{});
     if (it == values_.end() || it->first != key) {
@@ -36,6 +86,7 @@ std::optional<PrefValue> MemoryPreferenceStore::Get(std::string_view key) const 
 }
 
 void MemoryPreferenceStore::Set(std::string_view key, const PrefValue& value) {
+    Remember(key);
     auto it = std::lower_bound(values_.begin(), values_.end(), key, KeyLess{});
     if (it != values_.end() && it->first == key) {
         it->second = value;
@@ -52,16 +103,43 @@ bool MemoryPreferenceStore::HasKey(std::string_view key) const {
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     auto it = std::lower_bound(values_.begin(), values_.end(), key, KeyLess{});
     if (it != values_.end() && it->first == key) {
+        Remember(key);
         values_.erase(it);
     }
 }
 
 void MemoryPreferenceStore::DeleteAll() {
+    if (InTransaction()) {
+        for (auto& [key, value] : values_) {
+            undo_.push_back({std::move(key), std::move(value)});
+        }
+    }
     values_.clear();
 }
 
 std::vector<std::pair<std::string, PrefValue>> MemoryPreferenceStore::All() const {
     return values_;
+}
+
+void MemoryPreferenceStore::BeginOutermost() {
+    undo_.clear();
+}
+
+void MemoryPreferenceStore::CommitOutermost() {
+    undo_.clear();
+}
+
+void MemoryPreferenceStore::RollbackOutermost() {
+    // Newest change first, so each key ends as it was before the first one.
+    // Undoing must not record new undo entries: the depth is already 0.
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+        if (it->before) {
+            Set(it->key, *it->before);
+        } else {
+            DeleteKey(it->key);
+        }
+    }
+    undo_.clear();
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
@@ -109,6 +187,30 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
+}
+
+bool PlayerPrefs::KeepsValues() {
+    return Store().KeepsValues();
+}
+
+PlayerPrefs::Transaction::Transaction() : Transaction(Store()) {}
+
+PlayerPrefs::Transaction::Transaction(PreferenceStore& store) : store_(&store) {
+    store_->Begin();
+}
+
+PlayerPrefs::Transaction::~Transaction() {
+    if (open_) {
+        store_->Rollback();
+    }
+}
+
+bool PlayerPrefs::Transaction::Commit() {
+    if (!open_) {
+        return false;
+    }
+    open_ = false;
+    return store_->Commit();
 }
 
 }  // namespace engine

@@ -613,6 +613,8 @@ void Runtime::ApplyLoad(const SceneRegistry::Entry& entry) {
     activeScene_->buildIndex = entry.buildIndex;
     activeScene_->name = entry.name;
     Log::Info("scene", "loading " + entry.name);
+    // A scene change is where the store may sync what the old scene saved.
+    prefs_->SafePoint();
     BeginBuild();
     if (entry.build) {
         entry.build(*this);

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,8 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "engine/Log.h"
+#include "platform/WalCheckpointer.h"
 
 namespace platform {
 namespace {
@@ -23,9 +27,17 @@ constexpr int kSchemaVersion = 1;
 // they live on in players' files.
 enum StoredType : int { kInt = 1, kBool = 2, kText = 3, kBytes = 4 };
 
+// The preference table exactly as SQLite records it in the file's schema.
+constexpr std::string_view kTableSql =
+    "CREATE TABLE prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value BLOB) WITHOUT ROWID";
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs ("
     "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value BLOB) WITHOUT ROWID";
+
+// How often the log is synced into the main file while values change: the
+// most a power cut can lose.
+constexpr std::chrono::milliseconds kCheckpointInterval{1000};
 
 // SQLite companions of a database file that belong with it when it moves.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
@@ -176,21 +188,93 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     return std::nullopt;
 }
 
-// Whether an SQLite failure means the file itself is bad (as opposed to
-// locked, full or out of memory), given whether the file existed before.
-bool IsDamage(int rc, bool existed) {
+// Whether an SQLite failure means the file itself is bad, as opposed to
+// trouble reaching it (permissions, locks, I/O errors, a full disk, memory).
+bool IsDamage(int rc) {
     switch (rc & 0xff) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
             return true;
-        case SQLITE_CANTOPEN:
-            return existed;
-        case SQLITE_IOERR:
-            return existed && (rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ);
         default:
             return false;
     }
+}
+
+// Owns a file descriptor.
+class UniqueFd {
+public:
+    UniqueFd() = default;
+    explicit UniqueFd(int fd) : fd_(fd) {}
+    ~UniqueFd() { Reset(); }
+    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    UniqueFd& operator=(UniqueFd&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    int Get() const { return fd_; }
+    int Release() { return std::exchange(fd_, -1); }
+    void Reset() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+private:
+    int fd_ = -1;
+};
+
+// Takes the store file for this run: creates it when missing and holds an
+// exclusive lock on it, so that of two copies of the game started at once
+// exactly one gets it and neither waits on the other. The lock is taken
+// before SQLite reads anything and the system drops it when the process
+// ends, however it ends. An empty text on success, else why not.
+std::string TakeFile(const std::filesystem::path& path, UniqueFd& lock) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        return "a directory is in its place";
+    }
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        return "it is not a regular file";
+    }
+    // A file renamed between our open and our lock (a damaged one that the
+    // copy holding it moved aside) is no longer the store: open again.
+    constexpr int kAttempts = 5;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+        if (fd.Get() < 0) {
+            return std::string("cannot open it: ") + std::strerror(errno);
+        }
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK) {
+                return "another copy of the game is using it";
+            }
+            return std::string("cannot lock it: ") + std::strerror(errno);
+        }
+        struct stat held {};
+        struct stat named {};
+        if (::fstat(fd.Get(), &held) == 0 && ::stat(path.c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            lock = std::move(fd);
+            return {};
+        }
+    }
+    return "it keeps being replaced while it is opened";
+}
+
+void ConfigureGuards(sqlite3* db) {
+    // The file is the player's, but a crafted one must not run anything
+    // when we read or write it: no triggers, no views, no functions the
+    // schema names, no writes to the schema.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
 }
 
 }  // namespace
@@ -206,10 +290,38 @@ void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statemen
 SqlitePreferenceStore::SqlitePreferenceStore(Database db, std::string name)
     : db_(std::move(db)), name_(std::move(name)) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (db_ && sqlite3_get_autocommit(db_.get()) == 0) {
+        engine::Log::Warning(kChannel, "a transaction on " + name_ +
+                                           " was still open at the end; it is rolled back");
+        Write(rollback_.get());
+    }
+    // The checkpointing connection goes first, so the last checkpoint can
+    // empty the log and SQLite can remove it when it closes.
+    checkpointer_.reset();
+    if (fileStore_ && db_) {
+        int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                           nullptr);
+        if (rc != SQLITE_OK) {
+            engine::Log::Error(kChannel, "could not checkpoint the preference store " + name_ +
+                                             " at quit: " + ErrorText(db_.get(), rc) +
+                                             "; its log keeps the changes");
+        }
+    }
+    for (Statement* statement :
+         {&set_, &delete_, &deleteAll_, &all_, &begin_, &commit_, &rollback_}) {
+        statement->reset();
+    }
+    db_.reset();
+    // Only now: closing any descriptor of the file drops the process's
+    // SQLite locks on it.
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+    }
+}
 
 std::unique_ptr<engine::PreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& path) {
+    const std::filesystem::path& path, const char* vfs) {
     if (path == ":memory:") {
         if (auto store = OpenInMemory()) {
             return store;
@@ -217,35 +329,47 @@ std::unique_ptr<engine::PreferenceStore> SqlitePreferenceStore::Open(
         return std::make_unique<engine::MemoryPreferenceStore>();
     }
     const std::string name = path.string();
+    auto inMemory = [&](const std::string& why) -> std::unique_ptr<engine::PreferenceStore> {
+        engine::Log::Error(kChannel, why + "; saved values are kept in memory for this run only");
+        return std::make_unique<engine::MemoryPreferenceStore>(
+            engine::MemoryPreferenceStore::Fallback());
+    };
+    UniqueFd lock;
+    if (auto why = TakeFile(path, lock); !why.empty()) {
+        return inMemory("cannot open the preference store " + name + ": " + why +
+                        " (the file is left as it is)");
+    }
     OpenError error;
-    if (auto store = TryOpen(path, error)) {
+    if (auto store = TryOpen(path, vfs, error)) {
+        store->lockFd_ = lock.Release();
         return store;
     }
     if (error.failure != Failure::Damaged) {
-        engine::Log::Error(kChannel, "cannot open the preference store " + name + ": " +
-                                         error.reason +
-                                         "; saved values are kept in memory for this run only");
-        return std::make_unique<engine::MemoryPreferenceStore>();
+        return inMemory("cannot open the preference store " + name + ": " + error.reason +
+                        " (the file is left as it is)");
     }
+    // Still holding the damaged file's lock: no other copy can take it and
+    // move away the fresh store made below.
     std::string why;
     auto aside = MoveAside(path, why);
     if (!aside) {
-        engine::Log::Error(kChannel, "the preference store " + name + " is damaged (" +
-                                         error.reason + ") and could not be moved aside (" + why +
-                                         "); saved values are kept in memory for this run only");
-        return std::make_unique<engine::MemoryPreferenceStore>();
+        return inMemory("the preference store " + name + " is damaged (" + error.reason +
+                        ") and could not be moved aside (" + why + ")");
     }
     engine::Log::Error(kChannel, "the preference store " + name + " is damaged (" + error.reason +
                                      "); moved it to " + aside->string() +
                                      " and started an empty store");
+    UniqueFd freshLock;
+    if (auto freshWhy = TakeFile(path, freshLock); !freshWhy.empty()) {
+        return inMemory("cannot create a fresh preference store at " + name + ": " + freshWhy);
+    }
+    lock.Reset();
     OpenError fresh;
-    if (auto store = TryOpen(path, fresh)) {
+    if (auto store = TryOpen(path, vfs, fresh)) {
+        store->lockFd_ = freshLock.Release();
         return store;
     }
-    engine::Log::Error(kChannel, "cannot create a fresh preference store at " + name + ": " +
-                                     fresh.reason +
-                                     "; saved values are kept in memory for this run only");
-    return std::make_unique<engine::MemoryPreferenceStore>();
+    return inMemory("cannot create a fresh preference store at " + name + ": " + fresh.reason);
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
@@ -262,6 +386,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
         failure = ErrorText(db.get(), rc);
     }
     if (failure.empty()) {
+        ConfigureGuards(db.get());
         std::unique_ptr<SqlitePreferenceStore> store(
             new SqlitePreferenceStore(std::move(db), ":memory:"));
         if (auto error = store->Prepare()) {
@@ -275,30 +400,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
-    const std::filesystem::path& path, OpenError& error) {
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    const bool existed = std::filesystem::exists(status);
-    if (existed && !std::filesystem::is_regular_file(status)) {
-        error = {Failure::Damaged, std::filesystem::is_directory(status)
-                                       ? "a directory is in its place"
-                                       : "it is not a regular file"};
-        return nullptr;
-    }
+    const std::filesystem::path& path, const char* vfs, OpenError& error) {
     auto fail = [&](sqlite3* db, int rc, std::string_view doing) {
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
-            error = {Failure::Other, "another program (another copy of the game?) is using it"};
+            error = {Failure::Trouble, "another program is using it"};
         } else {
-            error = {IsDamage(rc, existed) ? Failure::Damaged : Failure::Other,
+            error = {IsDamage(rc) ? Failure::Damaged : Failure::Trouble,
                      std::string(doing) + ": " + ErrorText(db, rc)};
         }
         return nullptr;
     };
 
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, vfs);
     Database db(raw);
     if (rc != SQLITE_OK) {
         return fail(db.get(), rc, "opening");
@@ -306,25 +422,14 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     // Until the file has passed its checks nothing may write to it, not even
     // the checkpoint SQLite makes when the last connection closes.
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // The file is the player's, but a crafted one must not run code through
-    // triggers or views when we write to it.
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    ConfigureGuards(db.get());
     // A program holding the file briefly (a backup) is waited for; a lock
-    // held longer is not damage either (see fail above).
+    // held longer is trouble, not damage (see fail above).
     sqlite3_busy_timeout(db.get(), 250);
 
-    // One game owns its store: holding the lock for the whole run keeps the
-    // log's index in memory instead of a shared file and saves the locking
-    // system calls on every read and write. A second copy of the game gets
-    // "busy" and keeps its values in memory.
-    if (rc = sqlite3_exec(db.get(), "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
-        rc != SQLITE_OK) {
-        return fail(db.get(), rc, "taking the store for this run");
-    }
     {
         sqlite3_stmt* rawCheck = nullptr;
-        rc = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check", -1, &rawCheck, nullptr);
+        rc = sqlite3_prepare_v2(db.get(), "PRAGMA integrity_check", -1, &rawCheck, nullptr);
         Statement check(rawCheck);
         if (rc != SQLITE_OK) {
             return fail(db.get(), rc, "reading");
@@ -342,42 +447,45 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
             return fail(db.get(), rc, "checking");
         }
         if (verdict != "ok") {
-            error = {Failure::Damaged, "failed its check: " + verdict};
+            error = {Failure::Damaged, "failed its integrity check: " + verdict};
             return nullptr;
         }
     }
+    // The file holds nothing at all (a new store) or exactly the preference
+    // table: any other table, index, view or trigger means it is not ours,
+    // or was tampered with.
     bool hasPrefs = false;
     {
         sqlite3_stmt* rawSchema = nullptr;
-        rc = sqlite3_prepare_v2(db.get(),
-                                "SELECT count(*), count(*) FILTER (WHERE type = 'table' AND "
-                                "name = 'prefs') FROM sqlite_schema",
-                                -1, &rawSchema, nullptr);
+        rc = sqlite3_prepare_v2(db.get(), "SELECT type, name, sql FROM sqlite_schema", -1,
+                                &rawSchema, nullptr);
         Statement schema(rawSchema);
-        if (rc != SQLITE_OK || (rc = sqlite3_step(schema.get())) != SQLITE_ROW) {
+        if (rc != SQLITE_OK) {
             return fail(db.get(), rc, "reading its tables");
         }
-        const bool hasObjects = sqlite3_column_int(schema.get(), 0) > 0;
-        hasPrefs = sqlite3_column_int(schema.get(), 1) > 0;
-        if (hasObjects && !hasPrefs) {
-            error = {Failure::Damaged, "it is a database without preferences in it"};
+        while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+            auto column = [&](int i) {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), i));
+                return std::string(text != nullptr ? text : "");
+            };
+            if (column(0) == "table" && column(1) == "prefs" && column(2) == kTableSql) {
+                hasPrefs = true;
+                continue;
+            }
+            error = {Failure::Damaged, column(1) == "prefs"
+                                           ? "its preference table has another shape"
+                                           : "it holds the " + column(0) + " \"" + column(1) +
+                                                 "\" besides the preference table"};
             return nullptr;
+        }
+        if (rc != SQLITE_DONE) {
+            return fail(db.get(), rc, "reading its tables");
         }
     }
 
     std::unique_ptr<SqlitePreferenceStore> store(
         new SqlitePreferenceStore(Database(db.release()), path.string()));
     sqlite3* handle = store->db_.get();
-    // An existing table is checked before anything is written: a table of
-    // another shape means the file is not ours.
-    if (hasPrefs) {
-        if (auto prepareError = store->Prepare()) {
-            error = {Failure::Damaged,
-                     "its table is not a preference table: " + prepareError->reason};
-            return nullptr;
-        }
-    }
-
     {
         sqlite3_stmt* rawMode = nullptr;
         rc = sqlite3_prepare_v2(handle, "PRAGMA journal_mode = WAL", -1, &rawMode, nullptr);
@@ -388,23 +496,33 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
         auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
         std::string journal = text != nullptr ? text : "";
         if (journal != "wal") {
-            engine::Log::Warning(kChannel, "the preference store " + path.string() +
-                                               " cannot use write-ahead logging; it uses \"" +
-                                               journal + "\" instead");
-        }
-    }
-    const std::string setup = std::string("PRAGMA synchronous = FULL; ") + kCreateTable +
-                              "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
-    if (rc = sqlite3_exec(handle, setup.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
-        return fail(handle, rc, "setting it up");
-    }
-    if (!store->get_) {
-        if (auto prepareError = store->Prepare()) {
-            error = {Failure::Other, prepareError->reason};
+            error = {Failure::Trouble, "it cannot use write-ahead logging (\"" + journal + "\")"};
             return nullptr;
         }
     }
+    // A commit appends to the log without waiting for the disk; the log is
+    // synced when it is checkpointed, which only the checkpointer and the
+    // last checkpoint at quit do, never a commit in the middle of a frame.
+    sqlite3_wal_autocheckpoint(handle, 0);
+    std::string setup = "PRAGMA synchronous = NORMAL";
+    if (!hasPrefs) {
+        setup += std::string("; ") + kCreateTable +
+                 "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    }
+    if (rc = sqlite3_exec(handle, setup.c_str(), nullptr, nullptr, nullptr); rc != SQLITE_OK) {
+        return fail(handle, rc, "setting it up");
+    }
+    if (auto prepareError = store->Prepare()) {
+        error = *prepareError;
+        return nullptr;
+    }
+    if (auto loadError = store->LoadValues()) {
+        error = *loadError;
+        return nullptr;
+    }
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    store->fileStore_ = true;
+    store->checkpointer_ = WalCheckpointer::Start(path, vfs, kCheckpointInterval);
     return store;
 }
 
@@ -413,15 +531,16 @@ std::optional<SqlitePreferenceStore::OpenError> SqlitePreferenceStore::Prepare()
         Statement* statement;
         const char* sql;
     };
-    const std::array<Query, 6> queries = {{
-        {&get_, "SELECT type, value FROM prefs WHERE key = ?1"},
-        {&has_, "SELECT 1 FROM prefs WHERE key = ?1"},
+    const std::array<Query, 7> queries = {{
         {&set_,
          "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
          "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
         {&delete_, "DELETE FROM prefs WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM prefs"},
         {&all_, "SELECT key, type, value FROM prefs ORDER BY key"},
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&rollback_, "ROLLBACK"},
     }};
     for (const auto& query : queries) {
         sqlite3_stmt* raw = nullptr;
@@ -432,40 +551,54 @@ std::optional<SqlitePreferenceStore::OpenError> SqlitePreferenceStore::Prepare()
             for (const auto& q : queries) {
                 q.statement->reset();
             }
-            return OpenError{Failure::Other, ErrorText(db_.get(), rc)};
+            return OpenError{IsDamage(rc) ? Failure::Damaged : Failure::Trouble,
+                             ErrorText(db_.get(), rc)};
         }
     }
     return std::nullopt;
 }
 
-void SqlitePreferenceStore::ReportWrite(int rc, std::string_view what, std::string_view key) {
-    if (rc == SQLITE_DONE || rc == SQLITE_OK) {
-        writeFailing_ = false;
-        return;
+std::optional<SqlitePreferenceStore::OpenError> SqlitePreferenceStore::LoadValues() {
+    StatementUse use(all_.get());
+    int rc;
+    while ((rc = sqlite3_step(all_.get())) == SQLITE_ROW) {
+        auto* data = reinterpret_cast<const char*>(sqlite3_column_text(all_.get(), 0));
+        std::string key(data != nullptr ? data : "",
+                        static_cast<std::size_t>(sqlite3_column_bytes(all_.get(), 0)));
+        if (auto value = ReadValue(all_.get(), 1, key)) {
+            values_.Set(key, *value);
+        }
     }
-    if (writeFailing_) {
-        return;
+    if (rc != SQLITE_DONE) {
+        return OpenError{IsDamage(rc) ? Failure::Damaged : Failure::Trouble,
+                         "reading its values: " + ErrorText(db_.get(), rc)};
     }
-    writeFailing_ = true;
-    engine::Log::Error(kChannel, "could not " + Action(what, key) + " in " + name_ + ": " +
-                                     ErrorText(db_.get(), rc) +
-                                     "; the change is not saved (further failures are not "
-                                     "logged until a write succeeds)");
+    return std::nullopt;
 }
 
-void SqlitePreferenceStore::ReportRead(int rc, std::string_view what, std::string_view key) const {
-    if (rc == SQLITE_DONE || rc == SQLITE_ROW || rc == SQLITE_OK) {
-        readFailing_ = false;
-        return;
+int SqlitePreferenceStore::Write(sqlite3_stmt* statement) {
+    StatementUse use(statement);
+    return sqlite3_step(statement);
+}
+
+void SqlitePreferenceStore::WriteFailed(int rc, std::string_view what, std::string_view key) {
+    keeping_ = false;
+    const std::string error = ErrorText(db_.get(), rc);
+    // Whatever of an open transaction reached the file is undone, so the
+    // file holds exactly what its last good commit left.
+    if (sqlite3_get_autocommit(db_.get()) == 0) {
+        StatementUse use(rollback_.get());
+        sqlite3_step(rollback_.get());
     }
-    if (readFailing_) {
-        return;
+    engine::Log::Error(kChannel, "could not " + Action(what, key) + " in " + name_ + ": " + error +
+                                     "; from now on saved values are kept in memory for this "
+                                     "run only (the file keeps what it held before)");
+}
+
+void SqlitePreferenceStore::Written() {
+    if (checkpointer_ && !InTransaction()) {
+        checkpointer_->NoteWrite();
     }
-    readFailing_ = true;
-    engine::Log::Error(kChannel, "could not " + Action(what, key) + " in " + name_ + ": " +
-                                     ErrorText(db_.get(), rc) +
-                                     "; it reads as absent (further failures are not logged "
-                                     "until a read succeeds)");
 }
 
 std::optional<engine::PrefValue> SqlitePreferenceStore::ReadValue(sqlite3_stmt* statement,
@@ -505,19 +638,22 @@ std::optional<engine::PrefValue> SqlitePreferenceStore::ReadValue(sqlite3_stmt* 
 }
 
 std::optional<engine::PrefValue> SqlitePreferenceStore::Get(std::string_view key) const {
-    StatementUse use(get_.get());
-    int rc = BindText(get_.get(), 1, key);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(get_.get());
-    }
-    ReportRead(rc, "read", key);
-    if (rc != SQLITE_ROW) {
-        return std::nullopt;
-    }
-    return ReadValue(get_.get(), 0, key);
+    return values_.Get(key);
+}
+
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    return values_.HasKey(key);
+}
+
+std::vector<std::pair<std::string, engine::PrefValue>> SqlitePreferenceStore::All() const {
+    return values_.All();
 }
 
 void SqlitePreferenceStore::Set(std::string_view key, const engine::PrefValue& value) {
+    values_.Set(key, value);
+    if (!keeping_) {
+        return;
+    }
     StatementUse use(set_.get());
     int rc = BindText(set_.get(), 1, key);
     if (rc == SQLITE_OK) {
@@ -526,47 +662,95 @@ void SqlitePreferenceStore::Set(std::string_view key, const engine::PrefValue& v
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(set_.get());
     }
-    ReportWrite(rc, "save", key);
-}
-
-bool SqlitePreferenceStore::HasKey(std::string_view key) const {
-    StatementUse use(has_.get());
-    int rc = BindText(has_.get(), 1, key);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(has_.get());
+    if (rc != SQLITE_DONE) {
+        WriteFailed(rc, "save", key);
+        return;
     }
-    ReportRead(rc, "look up", key);
-    return rc == SQLITE_ROW;
+    Written();
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    values_.DeleteKey(key);
+    if (!keeping_) {
+        return;
+    }
     StatementUse use(delete_.get());
     int rc = BindText(delete_.get(), 1, key);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(delete_.get());
     }
-    ReportWrite(rc, "delete", key);
+    if (rc != SQLITE_DONE) {
+        WriteFailed(rc, "delete", key);
+        return;
+    }
+    Written();
 }
 
 void SqlitePreferenceStore::DeleteAll() {
-    StatementUse use(deleteAll_.get());
-    ReportWrite(sqlite3_step(deleteAll_.get()), "delete every key", {});
+    values_.DeleteAll();
+    if (!keeping_) {
+        return;
+    }
+    if (int rc = Write(deleteAll_.get()); rc != SQLITE_DONE) {
+        WriteFailed(rc, "delete every key", {});
+        return;
+    }
+    Written();
 }
 
-std::vector<std::pair<std::string, engine::PrefValue>> SqlitePreferenceStore::All() const {
-    std::vector<std::pair<std::string, engine::PrefValue>> result;
-    StatementUse use(all_.get());
-    int rc;
-    while ((rc = sqlite3_step(all_.get())) == SQLITE_ROW) {
-        auto* data = reinterpret_cast<const char*>(sqlite3_column_text(all_.get(), 0));
-        std::string key(data != nullptr ? data : "",
-                        static_cast<std::size_t>(sqlite3_column_bytes(all_.get(), 0)));
-        if (auto value = ReadValue(all_.get(), 1, key)) {
-            result.emplace_back(std::move(key), std::move(*value));
-        }
+void SqlitePreferenceStore::BeginOutermost() {
+    values_.Begin();
+    if (!keeping_) {
+        return;
     }
-    ReportRead(rc, "list the keys", {});
-    return result;
+    if (int rc = Write(begin_.get()); rc != SQLITE_DONE) {
+        WriteFailed(rc, "start a transaction", {});
+    }
+}
+
+void SqlitePreferenceStore::CommitOutermost() {
+    values_.Commit();
+    if (!keeping_) {
+        return;
+    }
+    if (int rc = Write(commit_.get()); rc != SQLITE_DONE) {
+        WriteFailed(rc, "commit a transaction", {});
+        return;
+    }
+    Written();
+}
+
+void SqlitePreferenceStore::RollbackOutermost() {
+    values_.Rollback();
+    if (!keeping_) {
+        return;
+    }
+    if (int rc = Write(rollback_.get()); rc != SQLITE_DONE) {
+        WriteFailed(rc, "roll back a transaction", {});
+    }
+}
+
+void SqlitePreferenceStore::SafePoint() {
+    if (!keeping_ || !fileStore_) {
+        return;
+    }
+    if (checkpointer_) {
+        checkpointer_->Request();
+        return;
+    }
+    // No checkpointing thread: a scene change may take the wait.
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+bool SqlitePreferenceStore::Flush(std::chrono::milliseconds timeout) {
+    if (!keeping_ || !fileStore_) {
+        return false;
+    }
+    if (checkpointer_) {
+        return checkpointer_->Flush(timeout);
+    }
+    return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                     nullptr) == SQLITE_OK;
 }
 
 }  // namespace platform

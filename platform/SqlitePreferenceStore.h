@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,43 +16,71 @@ struct sqlite3_stmt;
 
 namespace platform {
 
+class WalCheckpointer;
+
 // The preference store in one SQLite file: one row per key, written in WAL
-// mode with full sync, one transaction per call, so every Set, DeleteKey and
-// DeleteAll has reached the disk when it returns. Keys and values only ever
-// travel as bound parameters. The file stays locked while the store is open
-// (one game per store). Used from one thread at a time (the statements are
-// shared).
+// mode with `synchronous = NORMAL`, one transaction per call (or per
+// PreferenceStore transaction). A change is in the log when the call returns,
+// so it survives the game being killed at once; no call waits for the disk.
+// The log is synced and copied into the main file off the game's thread: at
+// every SafePoint (scene changes), at most once a second while values
+// change, and at quit, so a power cut loses at most about the last second of
+// changes and never leaves a file that does not open. Reads come from a copy
+// of the values held in memory. Keys and values only ever travel as bound
+// parameters; nothing stored in the file (triggers, views) ever runs. One
+// game owns its store: the file is locked for the whole run. Used from one
+// thread at a time.
 class SqlitePreferenceStore final : public engine::PreferenceStore {
 public:
     // The store's file name inside the game's data directory.
     static constexpr std::string_view kFileName = "prefs.sqlite";
 
-    // Opens the store file at `path`, creating it when missing. A file that
-    // cannot be used (not a database, failing its check, unreadable, not a
-    // regular file) is renamed to "<path>.corrupt-<n>" (its -wal/-shm/-journal
-    // companions beside it), never replacing an earlier one, and an empty
-    // store is made at `path`. When no file store can be made, the result is
-    // a MemoryPreferenceStore, as when another program (a second copy of the
-    // game) holds the file. Every such case is logged on "prefs". Never null.
-    // The path ":memory:" gives OpenInMemory().
-    static std::unique_ptr<engine::PreferenceStore> Open(const std::filesystem::path& path);
+    // Opens the store file at `path`, creating it when missing.
+    // A damaged file (it does not parse, fails its integrity check, or holds
+    // anything but exactly the preference table) is renamed to
+    // "<path>.corrupt-<n>" (with its -wal/-shm/-journal companions), never
+    // replacing an earlier one, and an empty store is made at `path`.
+    // Trouble that is not damage (no permission, a directory in its place,
+    // another copy of the game holding it, an I/O error, a full disk) leaves
+    // the file untouched: the result is then a memory store whose
+    // KeepsValues() is false. Every such case is logged on "prefs". Never
+    // null. The path ":memory:" gives OpenInMemory(). `vfs` names SQLite's
+    // file-system layer (tests inject faults through it; null: the default).
+    static std::unique_ptr<engine::PreferenceStore> Open(const std::filesystem::path& path,
+                                                         const char* vfs = nullptr);
 
     // A store in an SQLite in-memory database (tests); lost when destroyed.
     // Null, logged, only when SQLite itself fails.
     static std::unique_ptr<SqlitePreferenceStore> OpenInMemory();
 
+    // Rolls back a transaction left open, checkpoints the log into the main
+    // file and syncs it.
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
-    // A read or write that fails (disk full, I/O error) is logged on "prefs";
-    // a failed read reads as absent, a failed write leaves the store as it was.
+    // A write that fails (disk full, I/O error) is logged on "prefs" once;
+    // from then on the store keeps its values in memory only for the rest
+    // of the run (KeepsValues() is false), so the file stays as it was after
+    // its last good write instead of holding a mix of old and new values.
     std::optional<engine::PrefValue> Get(std::string_view key) const override;
     void Set(std::string_view key, const engine::PrefValue& value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, engine::PrefValue>> All() const override;
+    bool KeepsValues() const override { return keeping_; }
+    void SafePoint() override;
+
+    // Waits (at most `timeout`) until every change made so far is
+    // checkpointed into the synced main file. False when that did not
+    // happen in time or the store keeps nothing on disk.
+    bool Flush(std::chrono::milliseconds timeout);
+
+protected:
+    void BeginOutermost() override;
+    void CommitOutermost() override;
+    void RollbackOutermost() override;
 
 private:
     struct CloseDatabase {
@@ -64,8 +93,8 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
     // Why a file could not become a store: damaged files are moved aside,
-    // anything else (locked by another process, out of memory) is not.
-    enum class Failure { Damaged, Other };
+    // trouble (locked, unreadable, full, out of memory) leaves them alone.
+    enum class Failure { Damaged, Trouble };
     struct OpenError {
         Failure failure;
         std::string reason;
@@ -73,24 +102,32 @@ private:
 
     SqlitePreferenceStore(Database db, std::string name);
     static std::unique_ptr<SqlitePreferenceStore> TryOpen(const std::filesystem::path& path,
-                                                          OpenError& error);
+                                                          const char* vfs, OpenError& error);
     std::optional<OpenError> Prepare();
-    void ReportWrite(int rc, std::string_view what, std::string_view key);
-    void ReportRead(int rc, std::string_view what, std::string_view key) const;
+    std::optional<OpenError> LoadValues();
+    // Runs a cached statement to its end; SQLITE_DONE when it succeeded.
+    int Write(sqlite3_stmt* statement);
+    // A failed write: log it and keep everything in memory from now on.
+    void WriteFailed(int rc, std::string_view what, std::string_view key);
+    void Written();
     std::optional<engine::PrefValue> ReadValue(sqlite3_stmt* statement, int typeColumn,
                                                std::string_view key) const;
 
     // Declared first so the statements are finalized before it closes.
     Database db_;
     std::string name_;  // the file path, for log messages
-    Statement get_;
-    Statement has_;
     Statement set_;
     Statement delete_;
     Statement deleteAll_;
     Statement all_;
-    bool writeFailing_ = false;  // logs a run of failing writes once
-    mutable bool readFailing_ = false;
+    Statement begin_;
+    Statement commit_;
+    Statement rollback_;
+    engine::MemoryPreferenceStore values_;           // every stored value
+    std::unique_ptr<WalCheckpointer> checkpointer_;  // file stores only
+    int lockFd_ = -1;  // holds the file for this run; closed after db_
+    bool keeping_ = true;
+    bool fileStore_ = false;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 list(APPEND DW_TEST_SOURCES
     platform/DataDirectoryTests.cpp
     platform/SqlitePreferenceStoreTests.cpp
+    platform/FaultyVfs.cpp
     platform/SdlAudioBackendTests.cpp
 )
 list(APPEND DW_TEST_SOURCES platform/PngImageTests.cpp platform/WindowOptionsTests.cpp)
