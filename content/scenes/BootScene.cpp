@@ -12,6 +12,7 @@
 #include "game/shell/InitializingSceneMover.h"
 #include "game/shell/LanguageSelector.h"
 #include "game/shell/LocalizationString.h"
+#include "game/shell/StoreNotice.h"
 #include "game/world/GameConfig.h"
 
 namespace dw {
@@ -50,6 +51,26 @@ void AddFadeCanvas(engine::Runtime& rt) {
     fade.infoText = tip.RefTo(&tip);
 }
 
+// The notice that progress is not being saved: a dark strip across the
+// upper middle of the screen, above every scene and the fade, that lets
+// taps through.
+void AddStoreNotice(engine::Runtime& rt) {
+    engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "StoreNoticeCanvas", 31000);
+    auto& notice = canvas.gameObject().AddComponent<StoreNotice>();
+    auto& strip = scenes::AddRect(rt, "StoreNoticePanel", canvas.transform(), {0.5f, 0.5f},
+                                  {0, 560}, {1160, 300})
+                      .gameObject()
+                      .AddComponent<engine::Image>();
+    strip.SetColor({0.05f, 0.03f, 0.02f, 0.85f});
+    strip.raycastTarget = false;
+    auto& label = scenes::AddLabel(rt, "StoreNoticeText", strip.transform(), {0.5f, 0.5f}, {0, 0},
+                                   {1100, 280}, "", 44);
+    label.SetColor({1.0f, 0.85f, 0.55f, 1});
+    strip.gameObject().SetActive(false);
+    notice.panel = strip.RefTo(&strip);
+    notice.text = label.RefTo(&label);
+}
+
 }  // namespace
 
 void BuildBootScene(engine::Runtime& rt) {
@@ -65,6 +86,7 @@ void BuildBootScene(engine::Runtime& rt) {
     // The ad-mediation driver keeps itself for the whole run, so a pending
     // advertisement outlives the scene change that follows a run's end.
     rt.CreateObject("MopubCommunicator").AddComponent<MopubCommunicator>();
+    AddStoreNotice(rt);
     rt.CreateObject("InitializingSceneMover").AddComponent<InitializingSceneMover>();
 }
 

@@ -64,6 +64,7 @@ constexpr std::array<LocalizationString::TaggedField, LocalizationString::kField
     {{"RateUsText"}, &LocalizationString::rateUsText},
     {{"GoldKeyInfoText"}, &LocalizationString::goldKeyInfoText},
     {{"GoldKeyCountInfoText"}, &LocalizationString::goldKeyCountInfoText},
+    {{"StoreTroubleInfoText"}, &LocalizationString::storeTroubleText},
 }};
 
 }  // namespace

@@ -23,7 +23,7 @@ public:
         LocalizationTextAttribute tag;
         std::string LocalizationString::*field;
     };
-    static constexpr std::size_t kFieldCount = 55;
+    static constexpr std::size_t kFieldCount = 56;
     // Every tagged field in declaration order.
     static std::span<const TaggedField> TaggedFields();
 
@@ -90,6 +90,7 @@ public:
     std::string rateUsText;                  // "RateUsText"
     std::string goldKeyInfoText;             // "GoldKeyInfoText"
     std::string goldKeyCountInfoText;        // "GoldKeyCountInfoText"
+    std::string storeTroubleText;            // "StoreTroubleInfoText" (StoreNotice)
 };
 
 }  // namespace dw

@@ -221,7 +221,7 @@ TEST(LocalizationString, InfinityPassiveTextByIndex) {
 
 TEST(LocalizationString, TagsAreUniqueAndFieldsDistinct) {
     const auto fields = LocalizationString::TaggedFields();
-    ASSERT_EQ(fields.size(), 55u);
+    ASSERT_EQ(fields.size(), LocalizationString::kFieldCount);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         for (std::size_t k = i + 1; k < fields.size(); ++k) {
             EXPECT_NE(fields[i].tag.LocalizationID, fields[k].tag.LocalizationID);
