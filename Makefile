@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 TEST_PRESET ?= ci
 
-.PHONY: deps play test build bench format clean
+.PHONY: deps play test build bench fuzz format clean
 
 deps:
 	@bash tools/setup-deps.sh
@@ -20,6 +20,12 @@ test: deps
 	cmake --preset $(TEST_PRESET)
 	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
 	ctest --preset $(TEST_PRESET) -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (CI: a short fixed run; longer runs: see
+# the README).
+FUZZ_SECONDS ?= 15
+fuzz: deps
+	bash tools/run-fuzzers.sh $(FUZZ_SECONDS)
 
 bench: build
 	./build/release/bench/dunewarden_bench

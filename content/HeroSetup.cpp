@@ -75,10 +75,9 @@ void AddStickCommand(engine::Runtime& runtime, engine::ScriptDriver& driver) {
                        "not " +
                        a[0];
             }
-            char* end = nullptr;
-            const double seconds = std::strtod(a[1].c_str(), &end);
-            if (end == a[1].c_str() || *end != '\0' || !(seconds >= 0)) {
-                return "stick seconds must be a number of 0 or more";
+            const auto seconds = engine::ScriptDriver::ParseSeconds(a[1]);
+            if (!seconds) {
+                return "stick seconds must be a number from 0 to 1e7";
             }
             // The lower middle of the screen lies on the joystick area, clear of
             // the buttons; the drag goes 2.5 world units out, past the dead zone.
@@ -87,7 +86,7 @@ void AddStickCommand(engine::Runtime& runtime, engine::ScriptDriver& driver) {
             auto& events = engine::EventSystem::Of(runtime);
             events.PointerDown(kPress);
             events.PointerMove(kPress + *dir * kDragPixels);
-            runtime.RunSeconds(seconds);
+            runtime.RunSeconds(*seconds);
             events.PointerUp(kPress + *dir * kDragPixels);
             return std::nullopt;
         });

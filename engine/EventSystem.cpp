@@ -34,13 +34,9 @@ GameObject* ParentOf(const GameObject& o) {
     return p ? &p->gameObject() : nullptr;
 }
 
+// A pixel position: finite, or the line is refused.
 std::optional<float> Number(const std::string& s) {
-    float v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return v;
+    return ScriptDriver::ParseCoordinate(s);
 }
 
 }  // namespace

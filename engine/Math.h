@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
+#include <limits>
 
 namespace engine {
 
@@ -52,6 +54,28 @@ constexpr Color Lerp(Color a, Color b, float t) {
 }
 constexpr float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
+
+// v cut toward zero and held within the range of Int; NaN reads as 0. A
+// float turned into an integer goes through here, since a value past the
+// integer's range (an infinite health from a far-out level) has no defined
+// conversion.
+template <std::integral Int>
+Int TruncatedTo(double v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    constexpr Int kLow = std::numeric_limits<Int>::min();
+    constexpr Int kHigh = std::numeric_limits<Int>::max();
+    // The bounds as doubles: the lower is exact (a power of two), the upper
+    // may round up past kHigh, so compare with >= there.
+    if (v <= static_cast<double>(kLow)) {
+        return kLow;
+    }
+    if (v >= static_cast<double>(kHigh)) {
+        return kHigh;
+    }
+    return static_cast<Int>(v);
 }
 
 }  // namespace engine

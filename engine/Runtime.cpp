@@ -7,6 +7,7 @@
 #include "engine/AnimatorSystem.h"
 #include "engine/Audio.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Physics2D.h"
 #include "engine/TweenManager.h"
 
@@ -127,7 +128,7 @@ void Runtime::RunFrames(int frames, double frameSeconds) {
 }
 
 void Runtime::RunSeconds(double seconds, double frameSeconds) {
-    RunFrames(static_cast<int>(std::ceil(seconds / frameSeconds - 1e-9)), frameSeconds);
+    RunFrames(TruncatedTo<int>(std::ceil(seconds / frameSeconds - 1e-9)), frameSeconds);
 }
 
 void Runtime::FlushStarts() {
@@ -539,9 +540,7 @@ std::shared_ptr<AsyncOperation> Runtime::StartAsync(const SceneRegistry::Entry* 
     auto op = std::make_shared<AsyncOperation>();
     op->entry_ = entry;
     op->startedAt_ = clock_.unscaledTime();
-    if (pendingAsync_) {
-        Log::Warning("scene", "an asynchronous load replaced the one under way");
-    }
+    GiveUpAsync("another asynchronous load");
     pendingAsync_ = op;
     return op;
 }
@@ -560,15 +559,24 @@ void Runtime::AddSceneLoadedListener(std::weak_ptr<void> owner,
     sceneLoaded_.push_back({std::move(owner), owned, std::move(fn)});
 }
 
+void Runtime::GiveUpAsync(std::string_view replacedBy) {
+    if (!pendingAsync_) {
+        return;
+    }
+    Log::Error("scene", "the asynchronous load of " + pendingAsync_->entry_->name +
+                            " gave up: " + std::string(replacedBy) + " replaced it");
+    pendingAsync_->gaveUp_ = true;
+    pendingAsync_->done_ = true;
+    pendingAsync_.reset();
+}
+
 void Runtime::UpdateLoads() {
     // A load asked for by a hook of the scene being built waits for the next
     // pass, so at most one scene is built per call.
     if (pendingLoad_) {
         const auto* entry = pendingLoad_;
         pendingLoad_ = nullptr;
-        if (pendingAsync_) {
-            pendingAsync_.reset();
-        }
+        GiveUpAsync("the load of " + entry->name);
         ApplyLoad(*entry);
         return;
     }

@@ -134,6 +134,8 @@ private:
     void TearDown(GameObject& o);
     void UpdateLoads();
     void ApplyLoad(const SceneRegistry::Entry& entry);
+    // Ends the asynchronous load under way, if any, as given up.
+    void GiveUpAsync(std::string_view replacedBy);
     std::shared_ptr<AsyncOperation> StartAsync(const SceneRegistry::Entry* entry,
                                                std::string_view what);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);

@@ -41,11 +41,14 @@ struct Scene {
 
 // An asynchronous scene load. Progress climbs to 0.9 while the old scene
 // keeps running and stops there until activation is allowed; the new scene
-// then activates at the end of that frame and the load reports done.
+// then activates at the end of that frame and the load reports done. A load
+// that another load replaces before it activates gives up: it reports done
+// without its scene, so nothing waits on it for ever.
 class AsyncOperation {
 public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
+    bool gaveUp() const { return gaveUp_; }
     bool allowSceneActivation = true;
 
 private:
@@ -54,6 +57,7 @@ private:
     double startedAt_ = 0;
     float progress_ = 0;
     bool done_ = false;
+    bool gaveUp_ = false;
 };
 
 }  // namespace engine

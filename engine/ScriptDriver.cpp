@@ -2,16 +2,83 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
 namespace engine {
 namespace {
+
+// A date and time the device clock can hold, with its offset from UTC.
+struct ClockSetting {
+    std::chrono::system_clock::time_point utc;
+    int offsetMinutes = 0;
+};
+
+// The years the device clock holds whole, with room for a long run after
+// the set instant: its time points count nanoseconds in 64 bits, which
+// span September 1677 to April 2262.
+constexpr int kFirstClockYear = 1678;
+constexpr int kLastClockYear = 2260;
+
+// `count` decimal digits of s at `at`, or nothing.
+std::optional<int> Digits(std::string_view s, std::size_t at, std::size_t count) {
+    if (at + count > s.size()) {
+        return std::nullopt;
+    }
+    int v = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (s[i] < '0' || s[i] > '9') {
+            return std::nullopt;
+        }
+        v = v * 10 + (s[i] - '0');
+    }
+    return v;
+}
+
+// 2026-12-27T19:30:00 followed by nothing, Z, or an offset like +09:00.
+std::optional<ClockSetting> ParseClock(std::string_view s) {
+    const auto y = Digits(s, 0, 4);
+    const auto mo = Digits(s, 5, 2);
+    const auto d = Digits(s, 8, 2);
+    const auto h = Digits(s, 11, 2);
+    const auto mi = Digits(s, 14, 2);
+    const auto sec = Digits(s, 17, 2);
+    if (!y || !mo || !d || !h || !mi || !sec || s[4] != '-' || s[7] != '-' || s[10] != 'T' ||
+        s[13] != ':' || s[16] != ':') {
+        return std::nullopt;
+    }
+    if (*y < kFirstClockYear || *y > kLastClockYear || *h > 23 || *mi > 59 || *sec > 59) {
+        return std::nullopt;
+    }
+    const std::chrono::year_month_day date{std::chrono::year(*y),
+                                           std::chrono::month(static_cast<unsigned>(*mo)),
+                                           std::chrono::day(static_cast<unsigned>(*d))};
+    if (!date.ok()) {
+        return std::nullopt;
+    }
+    int offset = 0;
+    const std::string_view rest = s.substr(19);
+    if (!rest.empty() && rest != "Z") {
+        const auto oh = Digits(rest, 1, 2);
+        const auto om = Digits(rest, 4, 2);
+        if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' || !oh ||
+            !om || *oh > 23 || *om > 59) {
+            return std::nullopt;
+        }
+        offset = (rest[0] == '-' ? -1 : 1) * (*oh * 60 + *om);
+    }
+    const auto local = std::chrono::sys_days(date) + std::chrono::hours(*h) +
+                       std::chrono::minutes(*mi) + std::chrono::seconds(*sec);
+    const auto utc = local - std::chrono::minutes(offset);
+    return ClockSetting{std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc),
+                        offset};
+}
 
 std::optional<double> ParseNumber(std::string_view s) {
     double v = 0;
@@ -72,26 +139,26 @@ nlohmann::json ValueJson(const PrefValue& v) {
 
 ScriptDriver::ScriptDriver(Runtime& runtime) : runtime_(runtime) {
     AddCommand("wait", [this](const auto& a) -> std::optional<std::string> {
-        auto s = a.size() == 1 ? ParseNumber(a[0]) : std::nullopt;
-        if (!s || *s < 0) {
-            return "wait takes a number of seconds";
+        auto s = a.size() == 1 ? ParseSeconds(a[0]) : std::nullopt;
+        if (!s) {
+            return "wait takes a number of seconds from 0 to 1e7";
         }
         runtime_.RunFrames(static_cast<int>(std::llround(*s / kFrameSeconds)), kFrameSeconds);
         return std::nullopt;
     });
     AddCommand("frames", [this](const auto& a) -> std::optional<std::string> {
-        auto n = a.size() == 1 ? ParseInteger(a[0]) : std::nullopt;
+        auto n = a.size() == 1 ? ParseInt(a[0]) : std::nullopt;
         if (!n || *n < 0) {
-            return "frames takes a whole number";
+            return "frames takes a whole number from 0 to 2147483647";
         }
-        runtime_.RunFrames(static_cast<int>(*n), kFrameSeconds);
+        runtime_.RunFrames(*n, kFrameSeconds);
         return std::nullopt;
     });
     AddCommand("until-scene", [this](const auto& a) -> std::optional<std::string> {
-        auto n = !a.empty() && a.size() <= 2 ? ParseInteger(a[0]) : std::nullopt;
-        auto limit = a.size() == 2 ? ParseNumber(a[1]) : std::optional<double>(30.0);
+        auto n = !a.empty() && a.size() <= 2 ? ParseInt(a[0]) : std::nullopt;
+        auto limit = a.size() == 2 ? ParseSeconds(a[1]) : std::optional<double>(30.0);
         if (!n || !limit) {
-            return "until-scene takes a build index and an optional timeout in seconds";
+            return "until-scene takes a build index and an optional timeout of 0 to 1e7 seconds";
         }
         const int frames = static_cast<int>(std::llround(*limit / kFrameSeconds));
         for (int i = 0; i <= frames; ++i) {
@@ -114,6 +181,32 @@ ScriptDriver::ScriptDriver(Runtime& runtime) : runtime_(runtime) {
         }
         return std::nullopt;
     });
+}
+
+std::optional<double> ScriptDriver::ParseSeconds(std::string_view word) {
+    const auto v = ParseNumber(word);
+    if (!v || *v < 0 || *v > kMaxSeconds) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<float> ScriptDriver::ParseCoordinate(std::string_view word) {
+    float v = 0;
+    const auto* end = word.data() + word.size();
+    const auto [p, ec] = std::from_chars(word.data(), end, v);
+    if (ec != std::errc() || p != end || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::optional<int> ScriptDriver::ParseInt(std::string_view word) {
+    const auto v = ParseInteger(word);
+    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*v);
 }
 
 void ScriptDriver::AddCommand(std::string name, Command command) {
@@ -265,37 +358,13 @@ std::optional<std::string> ScriptDriver::PrefSet(const std::vector<std::string>&
 }
 
 std::optional<std::string> ScriptDriver::SetClock(const std::vector<std::string>& a) {
-    // 2026-12-27T19:30:00+09:00 (offset optional, Z allowed)
-    int y, mo, d, h, mi, s;
-    char rest[16] = {};
-    if (a.size() != 1 || std::sscanf(a[0].c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%15s", &y, &mo, &d, &h,
-                                     &mi, &s, rest) < 6) {
-        return "clock takes a time like 2026-12-27T19:30:00+09:00";
+    const auto setting = a.size() == 1 ? ParseClock(a[0]) : std::nullopt;
+    if (!setting) {
+        return "clock takes a date and time from year " + std::to_string(kFirstClockYear) + " to " +
+               std::to_string(kLastClockYear) +
+               " like 2026-12-27T19:30:00+09:00 (offset optional, Z allowed)";
     }
-    int offset = 0;
-    const std::string r = rest;
-    if (!r.empty() && r != "Z") {
-        int oh = 0, om = 0;
-        char sign = 0;
-        if (std::sscanf(r.c_str(), "%c%2d:%2d", &sign, &oh, &om) != 3 ||
-            (sign != '+' && sign != '-')) {
-            return "bad UTC offset '" + r + "'";
-        }
-        offset = (sign == '-' ? -1 : 1) * (oh * 60 + om);
-    }
-    std::tm tm{};
-    tm.tm_year = y - 1900;
-    tm.tm_mon = mo - 1;
-    tm.tm_mday = d;
-    tm.tm_hour = h;
-    tm.tm_min = mi;
-    tm.tm_sec = s;
-    const std::time_t asUtc = timegm(&tm);
-    if (asUtc == static_cast<std::time_t>(-1)) {
-        return "bad date";
-    }
-    const auto utc = std::chrono::system_clock::from_time_t(asUtc - offset * 60);
-    runtime_.deviceClock().Set(utc, offset);
+    runtime_.deviceClock().Set(setting->utc, setting->offsetMinutes);
     return std::nullopt;
 }
 
@@ -329,7 +398,10 @@ bool ScriptDriver::WriteDump(const std::string& path) const {
         Log::Error("driver", "cannot open dump file " + path);
         return false;
     }
-    out << Dump().dump(2) << '\n';
+    // A stored text that is not valid UTF-8 comes out with replacement
+    // characters: the value stays in the store, so throwing here would fail
+    // every later dump of that data folder.
+    out << Dump().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return static_cast<bool>(out);
 }
 

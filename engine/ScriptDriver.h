@@ -51,6 +51,17 @@ public:
     nlohmann::json Dump() const;
     bool WriteDump(const std::string& path) const;
 
+    // The longest time one line may run: far beyond any script, and small
+    // enough that its frames fit an int.
+    static constexpr double kMaxSeconds = 1e7;
+    // Readers of a command's words: each takes the whole word or nothing.
+    // Seconds are finite, 0 or more and at most kMaxSeconds.
+    static std::optional<double> ParseSeconds(std::string_view word);
+    // A finite coordinate (screen pixels, world units).
+    static std::optional<float> ParseCoordinate(std::string_view word);
+    // A whole number that fits an int.
+    static std::optional<int> ParseInt(std::string_view word);
+
     // Splits a line into words; double quotes group words.
     static std::vector<std::string> Split(std::string_view line);
 

@@ -17,8 +17,8 @@ void JsonLineLog::Append(nlohmann::json entry) {
         out << Line(entry) << '\n';
         if (!out && !reportedWriteError_) {
             reportedWriteError_ = true;
-            engine::Log::Error(
-                "sdk", "cannot append to " + file_->string() + "; events are kept in memory only");
+            engine::Log::Error("sdk", "cannot append to " + file_->string() +
+                                          "; only the latest events are kept in memory");
         }
     }
     entries_.push_back(std::move(entry));

@@ -6,10 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/RecentList.h"
+
 namespace platform {
 
-// An append-only log of JSON objects, one per line, kept in memory and,
-// when a file is given, appended to that file as each entry arrives. Texts
+// An append-only log of JSON objects, one per line, appended to the file
+// (when one is given) as each entry arrives; memory keeps only the latest
+// entries. Texts
 // are stored through the JSON writer, so quotes and other special
 // characters come out escaped and read back exactly.
 class JsonLineLog {
@@ -21,7 +24,7 @@ public:
         : file_(std::move(file)) {}
 
     void Append(nlohmann::json entry);
-    const std::vector<nlohmann::json>& entries() const { return entries_; }
+    const RecentList<nlohmann::json>& entries() const { return entries_; }
     const std::optional<std::filesystem::path>& file() const { return file_; }
 
     // One entry as the line written for it.
@@ -29,7 +32,7 @@ public:
 
 private:
     std::optional<std::filesystem::path> file_;
-    std::vector<nlohmann::json> entries_;
+    RecentList<nlohmann::json> entries_;
     bool reportedWriteError_ = false;
 };
 

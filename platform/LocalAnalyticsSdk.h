@@ -12,8 +12,8 @@
 namespace platform {
 
 // Stand-in for the analytics SDK on the desktop: every call becomes one
-// JSON line in the event log ({"sdk":"analytics","call":...}) and is kept in
-// memory.
+// JSON line in the event log ({"sdk":"analytics","call":...}); the latest
+// events are kept in memory.
 class LocalAnalyticsSdk final : public engine::AnalyticsSdk {
 public:
     struct Event {
@@ -31,12 +31,12 @@ public:
                   std::int64_t value) override;
 
     int sessionsStarted() const { return sessionsStarted_; }
-    const std::vector<Event>& events() const { return events_; }
+    const RecentList<Event>& events() const { return events_; }
     const JsonLineLog& log() const { return log_; }
 
 private:
     JsonLineLog log_;
-    std::vector<Event> events_;
+    RecentList<Event> events_;
     int sessionsStarted_ = 0;
 };
 

@@ -12,7 +12,7 @@ namespace platform {
 
 // Stand-in for the install-attribution SDK on the desktop: every call
 // becomes one JSON line in the event log ({"sdk":"attribution","call":...})
-// and is kept in memory. It never reports conversion data.
+// and the latest are kept in memory. It never reports conversion data.
 class LocalAttributionSdk final : public engine::AttributionSdk {
 public:
     struct Event {
@@ -30,13 +30,13 @@ public:
     void SetCustomerUserId(std::string_view customerUserId) override;
     void SendEvent(std::string_view name, const Values& values) override;
 
-    const std::vector<Event>& events() const { return events_; }
+    const RecentList<Event>& events() const { return events_; }
     // Every call in order, as logged (the events included).
     const JsonLineLog& log() const { return log_; }
 
 private:
     JsonLineLog log_;
-    std::vector<Event> events_;
+    RecentList<Event> events_;
 };
 
 }  // namespace platform

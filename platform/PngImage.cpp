@@ -17,6 +17,15 @@ std::optional<PngImage> PngImage::Read(const std::filesystem::path& path) {
         engine::Log::Error("png", "cannot read " + path.string() + ": " + image.message);
         return std::nullopt;
     }
+    // The header's size is checked before anything is reserved: a small
+    // file may claim billions of pixels.
+    if (static_cast<std::uint64_t>(image.width) * image.height > kMaxPixels) {
+        engine::Log::Error("png", "cannot read " + path.string() + ": " +
+                                      std::to_string(image.width) + " x " +
+                                      std::to_string(image.height) + " pixels is too large");
+        png_image_free(&image);
+        return std::nullopt;
+    }
     image.format = PNG_FORMAT_RGBA;
     PngImage out;
     out.width = static_cast<int>(image.width);

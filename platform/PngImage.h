@@ -15,6 +15,10 @@ struct PngImage {
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
 
+    // The most pixels Read decodes (64 MB of RGBA): far above any picture
+    // the game shows, far below what a forged header can claim.
+    static constexpr std::uint64_t kMaxPixels = 4096ull * 4096ull;
+
     static std::optional<PngImage> Read(const std::filesystem::path& path);
     static bool Write(const std::filesystem::path& path, int width, int height,
                       std::span<const std::uint8_t> rgba);

@@ -45,6 +45,42 @@ XmlNode Convert(const pugi::xml_node& from) {
     return node;
 }
 
+// The deepest nesting the reader accepts. The game's own documents nest a
+// handful of levels; the copy below and the node tree's own teardown recurse
+// once per level, so a document nested thousands deep would overflow the
+// stack.
+constexpr int kMaxDepth = 256;
+
+// Whether the tree nests deeper than kMaxDepth, found without recursion by
+// walking each node's first child, next sibling and parents.
+bool TooDeep(const pugi::xml_node& root) {
+    int depth = 0;
+    pugi::xml_node node = root.first_child();
+    if (!node) {
+        return false;
+    }
+    depth = 1;
+    while (node) {
+        if (depth > kMaxDepth) {
+            return true;
+        }
+        if (pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (node && node != root && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (!node || node == root) {
+            break;
+        }
+        node = node.next_sibling();
+    }
+    return false;
+}
+
 // The name of an attribute given twice in one element, or nullptr.
 const char* FindRepeatedAttribute(const pugi::xml_node& node) {
     for (pugi::xml_attribute a = node.first_attribute(); a; a = a.next_attribute()) {
@@ -77,6 +113,11 @@ std::optional<XmlNode> ParseXml(std::string_view text, bool keepComments) {
     if (!result) {
         Log::Error("xml", std::string("not well-formed at byte ") + std::to_string(result.offset) +
                               ": " + result.description());
+        return std::nullopt;
+    }
+    if (TooDeep(doc)) {
+        Log::Error("xml",
+                   "the document nests deeper than " + std::to_string(kMaxDepth) + " levels");
         return std::nullopt;
     }
     // A well-formed document has exactly one root element and no character

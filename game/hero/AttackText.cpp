@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
@@ -38,7 +39,7 @@ void AttackText::Show(engine::Vec2 spawnPos, float damage, bool isCritical, bool
     }
     const engine::Vec3 at = copy->transform().position();
     const engine::Vec2 end{at.x, at.y + kRise};
-    const std::string digits = std::to_string(static_cast<long long>(std::trunc(damage)));
+    const std::string digits = std::to_string(engine::TruncatedTo<long long>(damage));
     if (isInstantKill) {
         mover->MoveByHeadShot("HEAD SHOT", end, kHeadShotColor, 1, engine::Ease::Linear);
     } else if (isCritical) {

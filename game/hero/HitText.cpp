@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
@@ -37,7 +38,7 @@ void HitText::Show(engine::Vec2 spawnPos, float damage, engine::Color color) {
     }
     const engine::Vec3 at = copy->transform().position();
     const std::string text =
-        damage == 0 ? "MISS" : std::to_string(static_cast<long long>(std::trunc(damage)));
+        damage == 0 ? "MISS" : std::to_string(engine::TruncatedTo<long long>(damage));
     mover->Move(text, {at.x, at.y + kRise}, color, kSeconds, engine::Ease::Linear);
     mover->Fade(kSeconds, 0.8f);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/Math.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
 
@@ -24,8 +25,8 @@ void PlayerHeathUI::DrawGuage(float current, float full) {
         bar->fillAmount = full != 0 ? current / full : 0;
     }
     if (engine::Text* label = hpText.Get()) {
-        label->SetText(std::to_string(static_cast<long long>(std::trunc(current))) + "/" +
-                       std::to_string(static_cast<long long>(std::trunc(full))));
+        label->SetText(std::to_string(engine::TruncatedTo<long long>(current)) + "/" +
+                       std::to_string(engine::TruncatedTo<long long>(full)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
+#include "game/progression/SavedInt.h"
 #include "game/world/GameTag.h"
 
 namespace dw {
@@ -13,10 +14,13 @@ std::string_view KeyOf(GameTag::LocalKey key) {
     return GameTag::Name(key);
 }
 
+// A stored level above its cap is kept (the next upgrade brings it back to
+// the cap), but only so far: a level far out of range would make the
+// health and power formulas overflow. Below 0 no level exists.
+constexpr SavedRange kStoredLevels{0, 1000};
+
 int Load(GameTag::LocalKey key, int fallback) {
-    const std::string_view name = KeyOf(key);
-    return engine::PlayerPrefs::HasKey(name) ? engine::PlayerPrefs::GetInt(name, fallback)
-                                             : fallback;
+    return LoadSavedInt(KeyOf(key), kStoredLevels, OutOfRange::Nearest, fallback, "hero");
 }
 
 }  // namespace

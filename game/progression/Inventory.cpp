@@ -71,16 +71,17 @@ void Inventory::Awake() {
     totalMoney[static_cast<int>(GameTag::Money::Gold)] = kDefaultGold;
     totalJewerly[static_cast<int>(GameTag::Jewerly::Ruby)] = kDefaultRuby;
     for (int m = 0; m < static_cast<int>(totalMoney.size()); ++m) {
-        if (auto stored = LoadSavedInt(MoneyKey(m), kChannel)) {
+        if (auto stored = LoadSavedInt(MoneyKey(m), {}, OutOfRange::Ignore, kChannel)) {
             totalMoney[m] = *stored;
         }
     }
     for (int j = 0; j < static_cast<int>(totalJewerly.size()); ++j) {
-        if (auto stored = LoadSavedInt(JewerlyKey(j), kChannel)) {
+        if (auto stored = LoadSavedInt(JewerlyKey(j), {}, OutOfRange::Ignore, kChannel)) {
             totalJewerly[j] = *stored;
         }
     }
-    if (auto stored = LoadSavedInt(GameTag::Name(GameTag::LocalKey::GoldKeyCount), kChannel)) {
+    if (auto stored = LoadSavedInt(GameTag::Name(GameTag::LocalKey::GoldKeyCount), {},
+                                   OutOfRange::Ignore, kChannel)) {
         totalGoldKey = *stored;
     }
 }

@@ -69,7 +69,9 @@ void Relic::RaiseLevel() {
 }
 
 std::optional<int> Relic::StoredLevel() const {
-    return LoadSavedInt(LevelKey(), "relic");
+    // A level above the cap is taken as it is (the upgrade refuses it); a
+    // level below 0 is no level.
+    return LoadSavedInt(LevelKey(), SavedRange::AtLeast(0), OutOfRange::Ignore, "relic");
 }
 
 void Relic::SaveLevel() const {

@@ -69,7 +69,8 @@ void RelicStat::Init() {
         relic->Init();
         relic->SetData();
     }
-    relicBoxCount = LoadSavedInt(BoxCountKey(), kChannel).value_or(0);
+    relicBoxCount =
+        LoadSavedInt(BoxCountKey(), SavedRange::AtLeast(0), OutOfRange::Ignore, 0, kChannel);
 }
 
 bool RelicStat::Upgrade(int idx) {

@@ -4,6 +4,8 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
+#include "game/progression/Saturating.h"
+#include "game/progression/SavedInt.h"
 #include "game/services/Appsflyer.h"
 #include "game/services/MopubCommunicator.h"
 #include "game/world/ObjectPoolingManager.h"
@@ -16,7 +18,8 @@ constexpr std::string_view kChannel = "ads";
 
 void AdManager::Awake() {
     engine::singleton::ClaimFirst(instance, *this);
-    rvShownCount = engine::PlayerPrefs::GetInt(kRvWatchCountKey, 0);
+    rvShownCount =
+        LoadSavedInt(kRvWatchCountKey, SavedRange::AtLeast(0), OutOfRange::Ignore, 0, kChannel);
 }
 
 void AdManager::Start() {
@@ -85,7 +88,7 @@ void AdManager::PlayRewardRoutine() {
 void AdManager::CountRewardedVideo() {
     SendAttribution("ADS", "Watch_RV");
     SendAttribution("ADS", "Watch_AD");
-    ++rvShownCount;
+    rvShownCount = SaturatingAdd(rvShownCount, 1);
     engine::PlayerPrefs::SetInt(kRvWatchCountKey, rvShownCount);
     if (rvShownCount == 3) {
         SendAttribution("ADS", "Watch_3time");

@@ -143,6 +143,11 @@ engine::Routine FadeCanvas::LoadScene(Type type) {
             FadeOut(type);
         }
         if (load->isDone()) {
+            // A load that gave up (another scene load replaced it) still
+            // takes the cover away, or it would swallow every tap.
+            if (!fadingOut) {
+                FadeOut(type);
+            }
             co_return;
         }
     }

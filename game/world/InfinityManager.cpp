@@ -5,6 +5,7 @@
 
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
+#include "game/progression/SavedInt.h"
 #include "game/shell/EsmPlayer.h"
 #include "game/shell/LocalizationString.h"
 #include "game/world/GameTag.h"
@@ -58,7 +59,9 @@ void InfinityManager::Awake() {
         ui->ShowInfinityButton(true);
         ui->ShowInfinityUnlockNoticeMark(isFirst);
     }
-    currentSlotNum = engine::PlayerPrefs::GetInt(SlotKey(), 0);
+    // The count of skills already announced: at most every skill.
+    const int skillCount = static_cast<int>(InfinityStat::skills().size());
+    currentSlotNum = LoadSavedInt(SlotKey(), {0, skillCount}, OutOfRange::Nearest, 0, "endless");
 }
 
 void InfinityManager::ActivateInfinitySlot() {

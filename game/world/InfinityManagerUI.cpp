@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "engine/FrameClock.h"
+#include "engine/Math.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
 #include "engine/Transform.h"
@@ -158,7 +159,7 @@ engine::Routine InfinityManagerUI::CountMetresUp(engine::Ref<engine::Text> label
         // The fraction is a sum of decimal steps: its rounding noise is
         // dropped before the truncation, so a tenth of 250 shows 25.
         const double settled = std::round(shown * kSettle) / kSettle;
-        text->SetText(Metres(static_cast<long long>(std::trunc(settled))));
+        text->SetText(Metres(engine::TruncatedTo<long long>(settled)));
         if (t >= 1) {
             co_return;
         }

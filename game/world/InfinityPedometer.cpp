@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
+#include "game/progression/SavedInt.h"
 #include "game/world/GameTag.h"
 #include "game/world/InfinityPedometerUI.h"
 #include "game/world/InfinityRewardAcquireEffect.h"
@@ -23,7 +24,7 @@ std::string_view ScoreKey() {
 
 void InfinityPedometer::Awake() {
     engine::singleton::ClaimFirst(instance, *this);
-    bestScore_ = engine::PlayerPrefs::GetInt(ScoreKey(), 0);
+    bestScore_ = LoadSavedInt(ScoreKey(), SavedRange::AtLeast(0), OutOfRange::Ignore, 0, "endless");
     if (bestScore_ < 0) {
         engine::Log::Warning("prefs", "a negative \"InfinityScore\" is read as 0");
         bestScore_ = 0;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
+#include "game/progression/SavedInt.h"
 #include "game/world/GameTag.h"
 
 namespace dw {
@@ -76,16 +77,13 @@ void MapSaver::Save(int xIdx, int yIdx, int stage) {
 
 void MapSaver::Load(int xIdx, int yIdx, int stage) {
     const std::string key = CellKey(stage, yIdx, xIdx);
-    const auto stored = engine::PlayerPrefs::Store().Get(key);
-    if (!stored || !OnGrid(xIdx, yIdx, "load")) {
+    if (!engine::PlayerPrefs::HasKey(key) || !OnGrid(xIdx, yIdx, "load")) {
         return;
     }
-    const int* code = std::get_if<int>(&*stored);
-    if (code == nullptr || *code < 0 || *code > kHighestCellCode) {
-        engine::Log::Warning("map", "saved cell " + key + " holds no cell code; ignored");
-        return;
+    // A stored value that is no cell code leaves the map's own code.
+    if (const auto code = LoadSavedInt(key, {0, kHighestCellCode}, OutOfRange::Ignore, "map")) {
+        unitStateList[yIdx][xIdx] = *code;
     }
-    unitStateList[yIdx][xIdx] = *code;
 }
 
 void MapSaver::Remove(int xIdx, int yIdx, int stage) {

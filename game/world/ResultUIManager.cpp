@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/Math.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
 #include "game/shell/LocalizationString.h"
@@ -69,7 +70,7 @@ engine::Routine ResultUIManager::CountUp(engine::Ref<engine::Text> label, int cu
         if (text == nullptr) {
             co_return;
         }
-        text->SetText(std::to_string(static_cast<long long>(std::trunc(shown))));
+        text->SetText(std::to_string(engine::TruncatedTo<long long>(shown)));
         if (t >= 1) {
             co_return;
         }

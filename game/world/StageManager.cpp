@@ -9,6 +9,8 @@
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
+#include "game/progression/Saturating.h"
+#include "game/progression/SavedInt.h"
 #include "game/services/Appsflyer.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/GameTag.h"
@@ -42,17 +44,8 @@ void StageManager::Awake() {
     }
     currentStage_ = 0;
 
-    latestStage_ = 0;
-    const std::string stageKey = KeyOf(Key::Stage);
-    if (engine::PlayerPrefs::HasKey(stageKey)) {
-        const auto stored = engine::PlayerPrefs::Store().Get(stageKey);
-        const int* stage = stored ? std::get_if<int>(&*stored) : nullptr;
-        if (stage != nullptr && *stage >= 0 && *stage < GetStageCount()) {
-            latestStage_ = *stage;
-        } else {
-            engine::Log::Warning("stage", "saved \"Stage\" is no stage; starting from stage 0");
-        }
-    }
+    latestStage_ = LoadSavedInt(KeyOf(Key::Stage), {0, std::max(GetStageCount() - 1, 0)},
+                                OutOfRange::Ignore, 0, "stage");
     currentStonePlateCount_ = LoadCount(KeyOf(Key::StonePlateCount));
     tryCount_ = LoadCount(KeyOf(Key::PyramidTryCount));
 
@@ -64,16 +57,7 @@ void StageManager::Awake() {
 }
 
 int StageManager::LoadCount(std::string_view key) {
-    const auto stored = engine::PlayerPrefs::Store().Get(key);
-    if (!stored) {
-        return 0;
-    }
-    const int* count = std::get_if<int>(&*stored);
-    if (count == nullptr || *count < 0) {
-        engine::Log::Warning("stage", "saved \"" + std::string(key) + "\" is no count; using 0");
-        return 0;
-    }
-    return *count;
+    return LoadSavedInt(key, SavedRange::AtLeast(0), OutOfRange::Ignore, 0, "stage");
 }
 
 bool StageManager::IsWorldKey(std::string_view key) {
@@ -145,12 +129,12 @@ int StageManager::GetDifficulty(int value) const {
 }
 
 void StageManager::PlusTryCount() {
-    ++tryCount_;
+    tryCount_ = SaturatingAdd(tryCount_, 1);
     engine::PlayerPrefs::SetInt(KeyOf(Key::PyramidTryCount), tryCount_);
 }
 
 void StageManager::PlusStonePlateCount() {
-    ++currentStonePlateCount_;
+    currentStonePlateCount_ = SaturatingAdd(currentStonePlateCount_, 1);
     engine::PlayerPrefs::SetInt(KeyOf(Key::StonePlateCount), currentStonePlateCount_);
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+#include <string>
+#include <string_view>
+
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
 
@@ -106,6 +111,58 @@ TEST(ScriptDriver, ErrorsCountLinesFromTheGivenFirstLine) {
     const auto r = d.Run("frames 1\nnope\n", 5);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.line, 6);
+}
+
+TEST(ScriptDriver, ClockTakesRealDatesInTheYearsTheClockHolds) {
+    struct Case {
+        const char* when;
+        long long utcSeconds;  // -1: refused
+        int offset;
+    };
+    for (const Case c : {
+             Case{"2024-02-29T00:00:00Z", 1709164800, 0},
+             Case{"1970-01-01T00:00:00-23:59", 86340, -1439},
+             Case{"1678-01-01T00:00:00Z", -9214560000, 0},
+             Case{"2260-12-31T23:59:59Z", 9183110399, 0},
+             Case{"2026-02-29T00:00:00Z", -1, 0},
+             Case{"2026-00-10T00:00:00Z", -1, 0},
+             Case{"2026-04-31T00:00:00Z", -1, 0},
+             Case{"1677-12-31T23:59:59Z", -1, 0},
+             Case{"2261-01-01T00:00:00Z", -1, 0},
+             Case{"2026-12-27T19:30:00+24:00", -1, 0},
+             Case{"2026-12-27T19:30:00+09:60", -1, 0},
+             Case{"2026-12-27T19:30:00+0900", -1, 0},
+             Case{"2026-12-27T19:30:00+09:00 ", -1, 0},
+             Case{"2026-1-27T19:30:00Z", -1, 0},
+         }) {
+        SCOPED_TRACE(c.when);
+        Runtime rt({});
+        ScriptDriver d(rt);
+        const bool ok = d.Run(std::string("clock \"") + c.when + "\"").ok;
+        ASSERT_EQ(ok, c.utcSeconds != -1);
+        if (ok) {
+            EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(
+                          rt.deviceClock().NowUtc().time_since_epoch())
+                          .count(),
+                      c.utcSeconds);
+            EXPECT_EQ(rt.deviceClock().UtcOffsetMinutes(), c.offset);
+        }
+    }
+}
+
+TEST(ScriptDriver, NumberReadersTakeWholeFiniteWordsInRange) {
+    EXPECT_EQ(ScriptDriver::ParseSeconds("1.5"), 1.5);
+    EXPECT_EQ(ScriptDriver::ParseSeconds("1e7"), 1e7);
+    for (const char* bad : {"", "1e7.1", "10000001", "-0.5", "inf", "nan", "1e400", "2s", " 1"}) {
+        EXPECT_FALSE(ScriptDriver::ParseSeconds(bad).has_value()) << bad;
+    }
+    EXPECT_EQ(ScriptDriver::ParseInt("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_FALSE(ScriptDriver::ParseInt("2147483648").has_value());
+    EXPECT_FALSE(ScriptDriver::ParseInt("4294967297").has_value());
+    EXPECT_EQ(ScriptDriver::ParseCoordinate("-12.5"), -12.5f);
+    for (const char* bad : {"inf", "-inf", "nan", "1e39", "3x"}) {
+        EXPECT_FALSE(ScriptDriver::ParseCoordinate(bad).has_value()) << bad;
+    }
 }
 
 }  // namespace

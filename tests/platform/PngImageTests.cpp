@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "engine/Log.h"
@@ -38,6 +40,54 @@ TEST(PngImage, BadFilesAndPicturesAreLoggedNotFatal) {
     const std::vector<std::uint8_t> tooShort(4);
     EXPECT_FALSE(PngImage::Write(dir.path() / "short.png", 2, 2, tooShort));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 4);
+}
+
+// The standard PNG chunk checksum (CRC-32, reflected 0xEDB88320).
+std::uint32_t Crc(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+TEST(PngImage, AHeaderClaimingTooManyPixelsIsRefusedBeforeDecoding) {
+    // A real 1 x 1 picture whose header is rewritten to claim 30000 x 30000
+    // pixels (3.4 GB of RGBA), with a valid header checksum.
+    platform::test::TempDir dir;
+    const auto path = dir.path() / "huge.png";
+    const std::vector<std::uint8_t> pixel{1, 2, 3, 4};
+    ASSERT_TRUE(PngImage::Write(path, 1, 1, pixel));
+    std::vector<std::uint8_t> bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_GT(bytes.size(), 33u);
+    // Signature (8), length (4), "IHDR" (4), then width and height.
+    constexpr std::size_t kIhdr = 12;
+    for (std::size_t at : {kIhdr + 4, kIhdr + 8}) {
+        const std::uint32_t v = 30000;
+        bytes[at] = static_cast<std::uint8_t>(v >> 24);
+        bytes[at + 1] = static_cast<std::uint8_t>(v >> 16);
+        bytes[at + 2] = static_cast<std::uint8_t>(v >> 8);
+        bytes[at + 3] = static_cast<std::uint8_t>(v);
+    }
+    const std::uint32_t crc = Crc(bytes.data() + kIhdr, 4 + 13);
+    for (int i = 0; i < 4; ++i) {
+        bytes[kIhdr + 17 + static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+
+    engine::LogCapture log;
+    EXPECT_FALSE(PngImage::Read(path).has_value());
+    EXPECT_TRUE(log.Contains("30000 x 30000 pixels is too large"));
 }
 
 }  // namespace

@@ -3,5 +3,6 @@ list(APPEND DW_TEST_SOURCES
     progression/GoldBoxKeyEffectTests.cpp
     progression/InventoryTests.cpp
     progression/RelicStatTests.cpp
+    progression/SavedIntTests.cpp
     progression/WalletScenesTests.cpp
 )

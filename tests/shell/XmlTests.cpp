@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/Log.h"
 #include "engine/Xml.h"
 
@@ -46,6 +48,34 @@ TEST(Xml, RejectsTextThatIsNotAWellFormedDocument) {
         EXPECT_FALSE(engine::ParseXml(bad, true).has_value()) << bad;
     }
     EXPECT_GE(log.Count(engine::LogLevel::Error), 1);
+}
+
+TEST(Xml, NestingIsCappedSoDeepDocumentsAreRefusedNotOverflowed) {
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += "<a>";
+        }
+        for (int i = 0; i < depth; ++i) {
+            text += "</a>";
+        }
+        return text;
+    };
+    engine::LogCapture log;
+    const auto shallow = engine::ParseXml(nested(256), false);
+    ASSERT_TRUE(shallow.has_value()) << "256 levels are accepted";
+    EXPECT_EQ(shallow->Descendants("a").size(), 256u);
+    for (int depth : {257, 50000}) {
+        EXPECT_FALSE(engine::ParseXml(nested(depth), false).has_value()) << depth;
+    }
+    EXPECT_TRUE(log.Contains("nests deeper than 256"));
+    // Wide is not deep: many siblings and a deep branch beside them.
+    std::string wide = "<r>";
+    for (int i = 0; i < 5000; ++i) {
+        wide += "<b/>";
+    }
+    wide += nested(200) + "</r>";
+    EXPECT_TRUE(engine::ParseXml(wide, false).has_value());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -159,6 +160,21 @@ TEST_F(EventLogFile, EachEventIsAppendedAsItHappens) {
     ga.SendMessage_DiamondRv();
     EXPECT_EQ(Lines().size(), 2u);
     EXPECT_EQ(sdk.log().entries().size(), 2u);
+}
+
+TEST_F(EventLogFile, MemoryKeepsTheLatestEventsWhileTheFileKeepsEvery) {
+    platform::LocalAnalyticsSdk sdk(file);
+    const std::size_t kept = sdk.log().entries().capacity();
+    const std::size_t sent = kept + 10;
+    for (std::size_t i = 0; i < sent; ++i) {
+        sdk.LogEvent("c", "a", "l", static_cast<std::int64_t>(i));
+    }
+    EXPECT_EQ(Lines().size(), sent) << "the file holds every event";
+    ASSERT_EQ(sdk.log().entries().size(), kept);
+    ASSERT_EQ(sdk.events().size(), kept);
+    EXPECT_EQ(sdk.events().front().value, 10) << "the oldest went first";
+    EXPECT_EQ(sdk.events().back().value, static_cast<std::int64_t>(sent - 1));
+    EXPECT_EQ(sdk.log().entries().back()["value"], sent - 1);
 }
 
 TEST(Appsflyer, EventNamesJoinTheTwoPartsAfterTheGamesName) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <memory>
 #include <set>
 #include <string>
@@ -151,6 +153,18 @@ TEST_F(StageProgress, TryAndPlateCountsAreSavedAtOnce) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PyramidTryCount"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("StonePlateCount"), 1);
     EXPECT_EQ(stages.tryCount(), 2);
+}
+
+TEST_F(StageProgress, CountsStoredAtTheIntLimitStayThere) {
+    engine::PlayerPrefs::SetInt("PyramidTryCount", std::numeric_limits<int>::max());
+    engine::PlayerPrefs::SetInt("StonePlateCount", std::numeric_limits<int>::max());
+    StageManager& stages = StartStage(1);
+    stages.PlusTryCount();
+    stages.PlusStonePlateCount();
+    EXPECT_EQ(stages.tryCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("PyramidTryCount"), std::numeric_limits<int>::max());
+    EXPECT_EQ(StageManager::currentStonePlateCount(), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("StonePlateCount"), std::numeric_limits<int>::max());
 }
 
 TEST_F(StageProgress, CheckNextStageWaitsForEveryPlate) {
