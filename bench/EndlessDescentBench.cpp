@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
+#include "bench/FrameSamples.h"
 #include "content/GameSetup.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/PlayerPrefs.h"
@@ -33,7 +35,9 @@ constexpr int kFramesPerStep = 20;
 
 class EndlessGame {
 public:
-    EndlessGame() : runtime({.seed = 7, .scenes = dw::BuildSceneRegistry()}) {
+    explicit EndlessGame(std::unique_ptr<engine::PreferenceStore> store =
+                             std::make_unique<engine::MemoryPreferenceStore>())
+        : runtime({.seed = 7, .prefs = std::move(store), .scenes = dw::BuildSceneRegistry()}) {
         dw::InstallGame(runtime, true);
         engine::PlayerPrefs::SetBool("Tutorial", true);
         engine::PlayerPrefs::SetInt("PlayerHealthLv", 100);
@@ -83,31 +87,28 @@ double HeapBytes() {
 // sampled at metre 100, once the rows around the hero are full, and at the
 // end of the descent.
 void BM_EndlessDescentStep(benchmark::State& state) {
-    EndlessGame game;
+    const auto kind = static_cast<bench::StoreKind>(state.range(0));
+    const bench::BenchStore store(kind, "descent");
+    EndlessGame game(store.Open());
     dw::PlayerMover& hero = *dw::PlayerMover::instance;
-    double slowest = 0;
-    int overGoal = 0;
     double heapAt100 = 0;
+    bench::FrameSamples rows(kMetres);
     for (auto _ : state) {
         ClearTheCellBelow();
-        const auto start = std::chrono::steady_clock::now();
-        hero.Move(dw::GameTag::Direction::Down);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
-        slowest = std::max(slowest, took.count());
-        overGoal += took.count() > 50e-6 ? 1 : 0;
+        rows.Time(state, [&] { hero.Move(dw::GameTag::Direction::Down); });
         game.runtime.RunFrames(kFramesPerStep);
         if (dw::InfinityPedometer::instance->currentScore() == 100) {
             heapAt100 = HeapBytes();
         }
     }
     state.counters["metres"] = dw::InfinityPedometer::instance->currentScore();
-    state.counters["slowest_step_us"] = slowest * 1e6;
-    state.counters["steps_over_50us"] = overGoal;
+    rows.Report(state, 50);
     state.counters["heap_growth_KB_100_to_1000"] = (HeapBytes() - heapAt100) / 1024;
     state.counters["rows_stored"] = dw::Matrix::unitStateList.storedRows();
 }
 BENCHMARK(BM_EndlessDescentStep)
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(kMetres)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
@@ -144,5 +145,49 @@ void BM_EndlessRowLaid(benchmark::State& state) {
     state.SetLabel(state.range(0) == 1 ? "stand-in monsters" : "endless monsters");
 }
 BENCHMARK(BM_EndlessRowLaid)->Arg(0)->Arg(1)->Iterations(kMetres)->Unit(benchmark::kMicrosecond);
+
+// Frames of the endless scene from metre 1,000 on: the hero first goes down
+// 1,000 metres (untimed, as in the descent above), then every frame is
+// timed while he keeps going down a metre every third of a second; the
+// frames with a step in them take its row too (the step itself is timed
+// apart, `row_*`). Against the store in memory (0) and the SQLite file on
+// disk (1).
+void BM_EndlessFrameAt1000m(benchmark::State& state) {
+    const auto kind = static_cast<bench::StoreKind>(state.range(0));
+    const bench::BenchStore store(kind, "endless_frame");
+    EndlessGame game(store.Open());
+    dw::PlayerMover& hero = *dw::PlayerMover::instance;
+    auto step = [&] {
+        ClearTheCellBelow();
+        hero.Move(dw::GameTag::Direction::Down);
+    };
+    while (dw::InfinityPedometer::instance->currentScore() < kMetres) {
+        step();
+        game.runtime.RunFrames(kFramesPerStep);
+    }
+    bench::FrameSamples frames;
+    int frame = 0;
+    double slowestRow = 0;
+    for (auto _ : state) {
+        if (++frame == kFramesPerStep) {
+            frame = 0;
+            const auto start = std::chrono::steady_clock::now();
+            step();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            slowestRow = std::max(slowestRow, took.count());
+        }
+        frames.Time(state, [&] { game.runtime.Tick(kFrame); });
+    }
+    frames.Report(state, 40);
+    state.counters["metres"] = dw::InfinityPedometer::instance->currentScore();
+    state.counters["row_worst_us"] = slowestRow * 1e6;
+    state.SetLabel(bench::StoreLabel(kind));
+}
+BENCHMARK(BM_EndlessFrameAt1000m)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(6000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

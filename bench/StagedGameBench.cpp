@@ -11,9 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "content/GameSetup.h"
-#include "content/scenes/SceneTable.h"
-#include "engine/EventSystem.h"
+#include "bench/FrameSamples.h"
+#include "bench/StagedGame.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/world/BalanceManager.h"
@@ -26,10 +25,9 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+using bench::kFrame;
 constexpr int kSavedCells = 1000;
 constexpr int kSoilEmpty = static_cast<int>(dw::GameTag::UnitType::SoilEmpty);
-constexpr int kSoil = static_cast<int>(dw::GameTag::UnitType::Soil);
 
 // Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
 double StatusKb(const std::string& field) {
@@ -46,56 +44,7 @@ double StatusKb(const std::string& field) {
     return 0;
 }
 
-// The game from boot to the lobby, with the player's progress: every stage
-// open and the hero at the top health level, so no dig cost ends a run.
-class Game {
-public:
-    explicit Game(std::unique_ptr<engine::PreferenceStore> store)
-        : runtime({.seed = 7, .prefs = std::move(store), .scenes = dw::BuildSceneRegistry()}) {
-        dw::InstallGame(runtime, true);
-        engine::PlayerPrefs::SetInt("Stage", 5);
-        engine::PlayerPrefs::SetBool("Tutorial", true);
-        engine::PlayerPrefs::SetInt("PlayerHealthLv", 100);
-        runtime.LoadScene(0);
-        for (int i = 0; i < 600 && runtime.activeScene().buildIndex != 1; ++i) {
-            runtime.Tick(kFrame);
-        }
-        runtime.Tick(kFrame);
-    }
-
-    // The soil cells of a map in reading order, first `count` of them saved
-    // as dug, as after earlier runs.
-    void SaveDugCells(int stage, int count) {
-        const dw::MapData& map = dw::StageManager::instance->GetMapData(stage);
-        const dw::UnitCodeParser parser;
-        int saved = 0;
-        for (int row = 1; row < map.sizeX && saved < count; ++row) {
-            for (int column = 0; column < map.sizeY && saved < count; ++column) {
-                if (parser.GetResult(map.data[row][column]) == kSoil) {
-                    engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(stage, row, column),
-                                                kSoilEmpty);
-                    ++saved;
-                }
-            }
-        }
-    }
-
-    // What the stage selection's play does, without the fade: the scene load
-    // and its first frame.
-    void Enter(int stage) {
-        dw::StageManager::SetCurrentStage(stage);
-        dw::StageManager::instance->LoadMapPaperBools();
-        dw::StageManager::instance->SetDifficultyLine();
-        runtime.LoadScene(2);
-        runtime.Tick(kFrame);
-    }
-    void BackToLobby() {
-        runtime.LoadScene(1);
-        runtime.Tick(kFrame);
-    }
-
-    engine::Runtime runtime;
-};
+using Game = bench::StagedGame;
 
 void EnterWithSavedCells(benchmark::State& state, std::unique_ptr<engine::PreferenceStore> store) {
     const int stage = static_cast<int>(state.range(0));
@@ -136,42 +85,61 @@ BENCHMARK(BM_EnterStagedGameSqlite)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecon
 // One frame of Map5 while the hero walks down a shaft dug below the entry
 // (the arrow key held, one step every third of a second): the window moves
 // a row in and a row out at every step. Back at the top when the shaft ends.
+// The hero is invincible and fells any monster with one blow, so a walker
+// that steps into the shaft stops him for a blow at most. Against the store
+// in memory (0) and the SQLite file on disk (1).
 void BM_Map5FrameWalking(benchmark::State& state) {
     constexpr int kStage = 5;
     constexpr int kShaftRows = 95;
-    constexpr int column = 49;  // the entry column of the 100-wide maps
-    Game game(std::make_unique<engine::MemoryPreferenceStore>());
-    for (int row = 1; row <= kShaftRows; ++row) {
-        engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(kStage, row, column), kSoilEmpty);
-    }
+    constexpr int column = bench::kEntryColumn;
+    const auto kind = static_cast<bench::StoreKind>(state.range(0));
+    const bench::BenchStore store(kind, "walking");
+    Game game(store.Open());
+    game.MakeTheHeroStrong();
+    auto dig = [&] {
+        for (int row = 1; row <= kShaftRows; ++row) {
+            engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(kStage, row, column), kSoilEmpty);
+        }
+    };
+    dig();
     // No regrowth, so the shaft stays open and the hero only walks.
     dw::BalanceManager::instance->maxStageSoilReMakingRatio = -1;
     auto start = [&] {
         game.Enter(kStage);
-        engine::EventSystem::Of(game.runtime).KeyDown("Down");
+        Game::MakeTheHeroInvincible();
+        game.Hold("Down");
         game.runtime.Tick(kFrame);
     };
     start();
     long steps = 0;
     int row = dw::Matrix::playerYIdx;
+    bench::FrameSamples samples;
     for (auto _ : state) {
-        game.runtime.Tick(kFrame);
+        samples.Time(state, [&] { game.runtime.Tick(kFrame); });
         if (dw::Matrix::playerYIdx != row) {
             ++steps;
             row = dw::Matrix::playerYIdx;
         }
         if (row >= kShaftRows - 1) {
-            state.PauseTiming();
+            game.Release("Down");
             game.BackToLobby();
+            // A walker that stood in the shaft was saved there: dug anew.
+            dig();
             start();
             row = dw::Matrix::playerYIdx;
-            state.ResumeTiming();
         }
     }
+    samples.Report(state, 200);
     state.counters["steps_per_s"] =
         benchmark::Counter(static_cast<double>(steps) / (state.iterations() * kFrame));
+    state.SetLabel(bench::StoreLabel(kind));
 }
-BENCHMARK(BM_Map5FrameWalking)->Unit(benchmark::kMicrosecond)->MinTime(3);
+BENCHMARK(BM_Map5FrameWalking)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // The heap the Map5 scene holds once entered (bytes allocated and not yet
 // freed, over the lobby's), and the process's peak resident memory (run

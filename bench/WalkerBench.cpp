@@ -5,147 +5,37 @@
 // builders.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "content/GameSetup.h"
-#include "content/scenes/SceneTable.h"
-#include "engine/PlayerPrefs.h"
-#include "engine/Runtime.h"
-#include "game/hero/PlayerMatchless.h"
-#include "game/world/GameTag.h"
-#include "game/world/MapSaver.h"
-#include "game/world/Matrix.h"
-#include "game/world/MobileObject.h"
-#include "game/world/StageManager.h"
-#include "game/world/UnitCodeParser.h"
+#include "bench/StagedGame.h"
 
 namespace {
 
-using Kind = dw::GameTag::UnitType;
+using bench::kFrame;
+using bench::Kind;
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kStage = 5;
-// The entry column of the 100-wide maps.
-constexpr int kEntry = 49;
-// The ground cleared around the entry, so the walkers have room to walk and
-// the window of the one in the middle is open floor.
-constexpr int kFirstColumn = kEntry - 7;
-constexpr int kLastColumn = kEntry + 7;
-constexpr int kLastRow = 12;
 
-bool IsGround(int code) {
-    return code == static_cast<int>(Kind::Soil) ||
-           (code >= static_cast<int>(Kind::RubyOre) && code <= static_cast<int>(Kind::OpalOre));
-}
-
-bool IsWalker(int code) {
-    return code == static_cast<int>(Kind::Mummy) || code == static_cast<int>(Kind::Skeleton) ||
-           code == static_cast<int>(Kind::Skull) || code == static_cast<int>(Kind::Zombie);
-}
-
-// Ground, open floor and walkers are cleared; blocks, boxes and the other
-// monsters stay where the map has them.
-bool Clearable(int code) {
-    return IsGround(code) || IsWalker(code) || code >= static_cast<int>(Kind::Empty);
-}
-
-// Walkers saved where the hero's start window wakes them and they see him:
-// every kind within its own window of the entry cell (the skeleton's reaches
-// 3 cells, the others' 6).
-struct Placed {
-    int column;
-    int row;
-    Kind kind;
-};
-std::vector<Placed> Walkers() {
-    std::vector<Placed> out;
-    const Kind far[] = {Kind::Mummy, Kind::Zombie, Kind::Skull};
-    int k = 0;
-    for (int row = 2; row <= 6; row += 2) {
-        for (int column = kEntry - 5; column <= kEntry + 5; column += 3) {
-            out.push_back({column, row, far[k++ % 3]});
-        }
-    }
-    for (int column = kEntry - 3; column <= kEntry + 3; column += 2) {
-        out.push_back({column, 3, Kind::Skeleton});
-    }
-    return out;
-}
-
-// From boot to the lobby with every stage open and the hero at the top
-// health level; then Map5 with the ground around the entry cleared and the
-// walkers saved into it, as earlier runs would have left them.
+// Map5 with the walkers' arena saved (the ground around the entry cleared,
+// the walkers placed where they see the hero). Every walk saves its cells,
+// so the arena is saved anew before each entry; the hero is made
+// invincible so the strikes never end the run.
 class Game {
 public:
-    Game()
-        : runtime({.seed = 7,
-                   .prefs = std::make_unique<engine::MemoryPreferenceStore>(),
-                   .scenes = dw::BuildSceneRegistry()}) {
-        dw::InstallGame(runtime, true);
-        engine::PlayerPrefs::SetInt("Stage", kStage);
-        engine::PlayerPrefs::SetBool("Tutorial", true);
-        engine::PlayerPrefs::SetInt("PlayerHealthLv", 100);
-        runtime.LoadScene(0);
-        for (int i = 0; i < 600 && runtime.activeScene().buildIndex != 1; ++i) {
-            runtime.Tick(kFrame);
-        }
-        runtime.Tick(kFrame);
-    }
+    Game() : game(std::make_unique<engine::MemoryPreferenceStore>()) {}
 
-    // The map's own walkers near the entry go too, so every walker of the
-    // window is one of those placed, each seeing the hero.
-    void SaveArena() {
-        const dw::MapData& map = dw::StageManager::instance->GetMapData(kStage);
-        const dw::UnitCodeParser parser;
-        for (int row = 1; row <= kLastRow; ++row) {
-            for (int column = kFirstColumn; column <= kLastColumn; ++column) {
-                const int code = parser.GetResult(map.data[row][column]);
-                if (Clearable(code)) {
-                    engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(kStage, row, column),
-                                                static_cast<int>(Kind::Empty));
-                }
-            }
-        }
-        for (const Placed& w : Walkers()) {
-            if (Clearable(parser.GetResult(map.data[w.row][w.column]))) {
-                engine::PlayerPrefs::SetInt(dw::MapSaver::CellKey(kStage, w.row, w.column),
-                                            static_cast<int>(w.kind));
-            }
-        }
-    }
-
-    // Every walk saves its cells, so the arena is saved anew before each
-    // entry; the hero is made invincible so the strikes never end the run.
     void Enter() {
-        SaveArena();
-        dw::StageManager::SetCurrentStage(kStage);
-        dw::StageManager::instance->LoadMapPaperBools();
-        dw::StageManager::instance->SetDifficultyLine();
-        runtime.LoadScene(2);
-        runtime.Tick(kFrame);
-        if (dw::PlayerMatchless* matchless = dw::PlayerMatchless::instance.Get()) {
-            matchless->DoBeingMathless(1e6f);
-        }
+        game.SaveArena(kStage, false);
+        game.Enter(kStage);
+        bench::StagedGame::MakeTheHeroInvincible();
     }
-    void BackToLobby() {
-        runtime.LoadScene(1);
-        runtime.Tick(kFrame);
-    }
+    void BackToLobby() { game.BackToLobby(); }
+    std::vector<dw::MobileObject*> ActiveWalkers() const { return game.ActiveWalkers(); }
+    static bool SeesTheHero(const dw::MobileObject& w) { return bench::StagedGame::SeesTheHero(w); }
 
-    // The walkers active now, and how many of them see the hero.
-    std::vector<dw::MobileObject*> ActiveWalkers() const {
-        return runtime.FindObjectsOfType<dw::MobileObject>();
-    }
-    static bool SeesTheHero(const dw::MobileObject& w) {
-        const dw::Position& at = w.posList().front();
-        const int half = w.halfSearchLength;
-        return std::abs(dw::Matrix::playerXIdx - at.xIdx) <= half &&
-               std::abs(dw::Matrix::playerYIdx - at.yIdx) <= half;
-    }
-
-    engine::Runtime runtime;
+    bench::StagedGame game;
+    engine::Runtime& runtime = game.runtime;
 };
 
 // One frame of Map5 with the walkers of the window chasing the hero, who

@@ -11,8 +11,10 @@
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
+#include "engine/Physics2D.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
+#include "game/world/Matrix.h"
 
 namespace dw {
 
@@ -26,6 +28,9 @@ void InstallGame(engine::Runtime& runtime, bool headless) {
     InstallGuards(runtime);
     InstallInfinityMonsters(runtime);
     InstallHazards(runtime);
+    // Most colliders are one map cell, so the physics broad phase files them
+    // in cells of that size.
+    engine::Physics2D::Of(runtime).cellSize = Matrix::oneUnitSize;
 }
 
 void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& driver) {

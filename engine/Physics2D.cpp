@@ -1,8 +1,8 @@
 #include "engine/Physics2D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
-#include <unordered_set>
 
 #include "engine/Collider2D.h"
 #include "engine/GameObject.h"
@@ -12,11 +12,7 @@
 namespace engine {
 namespace {
 
-struct Bounds {
-    float minX, minY, maxX, maxY;
-};
-
-Bounds BoundsOf(const Collider2D::Shape& s) {
+Physics2D::Bounds BoundsOf(const Collider2D::Shape& s) {
     float ex;
     float ey;
     if (s.kind == Collider2D::Shape::Kind::Circle) {
@@ -30,8 +26,26 @@ Bounds BoundsOf(const Collider2D::Shape& s) {
     return {s.center.x - ex, s.center.y - ey, s.center.x + ex, s.center.y + ey};
 }
 
-bool BoundsOverlap(const Bounds& a, const Bounds& b) {
+bool BoundsOverlap(const Physics2D::Bounds& a, const Physics2D::Bounds& b) {
     return a.minX < b.maxX && b.minX < a.maxX && a.minY < b.maxY && b.minY < a.maxY;
+}
+
+// The grid cell of a coordinate, clamped so that a collider far out (or
+// with a coordinate that is not a number) still lands in a cell. Floor and
+// division only grow with the coordinate, so two bounds that overlap always
+// share a cell.
+std::int32_t CellOf(float coordinate, float cellSize) {
+    constexpr float kLimit = 1.0e9f;
+    const float c = std::floor(coordinate / cellSize);
+    if (!(c > -kLimit)) {
+        return static_cast<std::int32_t>(-kLimit);
+    }
+    return static_cast<std::int32_t>(std::min(c, kLimit));
+}
+
+std::uint64_t CellKey(std::int32_t x, std::int32_t y) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) |
+           static_cast<std::uint32_t>(y);
 }
 
 void Deliver(GameObject& object, Collider2D& other) {
@@ -80,7 +94,8 @@ void Physics2D::Unregister(Collider2D& collider) {
         return;
     }
     collider.touchingPairs_ = 0;
-    // Every collider in a pair is registered, so the partner is alive.
+    // Every collider in a pair is registered, so the partner is alive. The
+    // erase keeps the list sorted.
     std::erase_if(touching_, [&](const Pair& p) {
         if (p.first != &collider && p.second != &collider) {
             return false;
@@ -135,64 +150,105 @@ std::vector<Collider2D*> Physics2D::Colliders() const {
     return out;
 }
 
-void Physics2D::PhysicsStep() {
-    Compact();
+bool Physics2D::Touching(const Pair& key) const {
+    return std::binary_search(touching_.begin(), touching_.end(), key);
+}
+
+void Physics2D::CollectLive() {
     const float dt = static_cast<float>(FrameClock::kFixedDeltaTime);
     // Integration moves only transforms; no hook runs, so the list holds.
-    std::unordered_set<const GameObject*> held;
+    held_.clear();
     for (Rigidbody2D* body : bodies_) {
         if (body->simulated()) {
             body->Integrate(gravity, dt);
         } else {
-            held.insert(&body->gameObject());
+            held_.push_back(&body->gameObject());
         }
     }
+    std::sort(held_.begin(), held_.end());
 
-    struct Entry {
-        Collider2D* collider;
-        Collider2D::Shape shape;
-        Bounds bounds;
-    };
-    std::vector<Entry> live;
-    live.reserve(colliders_.size());
+    const float size = cellSize > 0 ? cellSize : 1.0f;
+    live_.clear();
+    filed_.clear();
     for (Collider2D* c : colliders_) {
         if (c->destroyRequested() || c->gameObject().destroyRequested() ||
-            (!held.empty() && held.contains(&c->gameObject()))) {
+            (!held_.empty() && std::binary_search(held_.begin(), held_.end(), &c->gameObject()))) {
             continue;
         }
         const Collider2D::Shape s = c->WorldShape();
-        live.push_back({c, s, BoundsOf(s)});
+        const Bounds b = BoundsOf(s);
+        const CellRange r{CellOf(b.minX, size), CellOf(b.minY, size), CellOf(b.maxX, size),
+                          CellOf(b.maxY, size)};
+        const auto index = static_cast<std::uint32_t>(live_.size());
+        live_.push_back({c, s, b, r, c->isTrigger});
+        if (c->isTrigger) {
+            for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
+                for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
+                    filed_.push_back({CellKey(x, y), index});
+                }
+            }
+        }
     }
+    std::sort(filed_.begin(), filed_.end(), [](const Filed& a, const Filed& b) {
+        return a.cell < b.cell || (a.cell == b.cell && a.live < b.live);
+    });
+}
 
-    // Only pairs with a trigger count, and triggers are few: test each
-    // trigger against every collider rather than every pair.
-    std::set<Pair> now;
-    std::vector<std::pair<std::size_t, std::size_t>> entered;  // indices into live, i < j
-    for (std::size_t t = 0; t < live.size(); ++t) {
-        if (!live[t].collider->isTrigger) {
-            continue;
-        }
-        for (std::size_t o = 0; o < live.size(); ++o) {
-            // Two triggers meet once, from the earlier one.
-            if (o == t || (live[o].collider->isTrigger && o < t)) {
-                continue;
-            }
-            Collider2D* a = live[t].collider;
-            Collider2D* b = live[o].collider;
-            if (&a->gameObject() == &b->gameObject() ||
-                !BoundsOverlap(live[t].bounds, live[o].bounds) ||
-                !Collider2D::ShapesOverlap(live[t].shape, live[o].shape)) {
-                continue;
-            }
-            const Pair key = Key(a, b);
-            now.insert(key);
-            if (!touching_.contains(key)) {
-                entered.emplace_back(std::min(t, o), std::max(t, o));
+void Physics2D::FindPairs() {
+    // Only pairs with a trigger count, and triggers are few: each collider
+    // meets the triggers filed under its cells.
+    now_.clear();
+    entered_.clear();
+    if (filed_.empty()) {
+        return;
+    }
+    for (std::uint32_t o = 0; o < live_.size(); ++o) {
+        const Live& other = live_[o];
+        const CellRange& r = other.cells;
+        for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
+            for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
+                const std::uint64_t cell = CellKey(x, y);
+                auto it = std::lower_bound(
+                    filed_.begin(), filed_.end(), cell,
+                    [](const Filed& f, std::uint64_t key) { return f.cell < key; });
+                for (; it != filed_.end() && it->cell == cell; ++it) {
+                    const std::uint32_t t = it->live;
+                    // Two triggers meet once, from the earlier one.
+                    if (t == o || (other.trigger && o < t)) {
+                        continue;
+                    }
+                    const Live& trigger = live_[t];
+                    // A pair sharing several cells is tested in one: the
+                    // lower corner of both ranges.
+                    if (x != std::max(r.minX, trigger.cells.minX) ||
+                        y != std::max(r.minY, trigger.cells.minY)) {
+                        continue;
+                    }
+                    Collider2D* a = trigger.collider;
+                    Collider2D* b = other.collider;
+                    if (&a->gameObject() == &b->gameObject() ||
+                        !BoundsOverlap(trigger.bounds, other.bounds) ||
+                        !Collider2D::ShapesOverlap(trigger.shape, other.shape)) {
+                        continue;
+                    }
+                    const Pair key = Key(a, b);
+                    now_.push_back(key);
+                    if (!Touching(key)) {
+                        entered_.emplace_back(std::min(t, o), std::max(t, o));
+                    }
+                }
             }
         }
     }
-    std::sort(entered.begin(), entered.end());
-    touching_ = std::move(now);
+}
+
+void Physics2D::PhysicsStep() {
+    Compact();
+    CollectLive();
+    FindPairs();
+    std::sort(entered_.begin(), entered_.end());
+    std::sort(now_.begin(), now_.end());
+    touching_.swap(now_);
     for (Collider2D* c : colliders_) {
         if (c != nullptr) {
             c->touchingPairs_ = 0;
@@ -205,15 +261,16 @@ void Physics2D::PhysicsStep() {
 
     // Handlers may switch colliders off, deactivate or pool objects; a pair
     // whose collider left the world since is not raised (leaving also drops
-    // the pair from touching_).
-    for (auto [i, j] : entered) {
-        Collider2D* a = live[i].collider;
-        Collider2D* b = live[j].collider;
-        if (!touching_.contains(Key(a, b)) || !a->participates() || !b->participates()) {
+    // the pair from touching_). Handlers never start a step, so the step's
+    // lists hold.
+    for (auto [i, j] : entered_) {
+        Collider2D* a = live_[i].collider;
+        Collider2D* b = live_[j].collider;
+        if (!Touching(Key(a, b)) || !a->participates() || !b->participates()) {
             continue;
         }
         Deliver(a->gameObject(), *b);
-        if (touching_.contains(Key(a, b)) && a->participates() && b->participates()) {
+        if (Touching(Key(a, b)) && a->participates() && b->participates()) {
             Deliver(b->gameObject(), *a);
         }
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <utility>
 #include <vector>
 
+#include "engine/Collider2D.h"
 #include "engine/EngineSystem.h"
 #include "engine/LayerMask.h"
 #include "engine/Math.h"
@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Collider2D;
+class GameObject;
 class Rigidbody2D;
 class Runtime;
 
@@ -28,6 +28,12 @@ class Runtime;
 // world (disabled, deactivated, destroyed, or its body no longer simulated)
 // forgets its pairs, so coming back over an overlap is a new entry. Shapes
 // only touching at an edge do not overlap.
+//
+// Candidate pairs come from a uniform grid of square cells: each trigger is
+// filed under the cells its bounds cover, and each collider is tested only
+// against the triggers filed under its own cells, a pair once, in the cell
+// at the lower corner of both ranges. The step keeps all its lists from step
+// to step, so a steady step allocates nothing.
 class Physics2D : public EngineSystem {
 public:
     // The world of that runtime, made on first use. The game installs it at
@@ -44,8 +50,16 @@ public:
     Vec2 gravity{0, -9.81f};
     // Whether casts see trigger colliders.
     bool queriesHitTriggers = true;
+    // Side of the broad phase's grid cells in world units; the game sets it
+    // to its map cell, the size of most colliders.
+    float cellSize = 1.0f;
 
     void PhysicsStep() override;
+
+    // The axis-aligned bounds of a collider's world shape.
+    struct Bounds {
+        float minX, minY, maxX, maxY;
+    };
 
     // Called by colliders and bodies as they are enabled and disabled.
     void Register(Collider2D& collider);
@@ -62,6 +76,26 @@ private:
     using Pair = std::pair<const Collider2D*, const Collider2D*>;
     static Pair Key(const Collider2D* a, const Collider2D* b);
     void Compact();
+    bool Touching(const Pair& key) const;
+    void CollectLive();
+    void FindPairs();
+
+    // The cells a collider's bounds cover, both ends included.
+    struct CellRange {
+        std::int32_t minX, minY, maxX, maxY;
+    };
+    struct Live {
+        Collider2D* collider;
+        Collider2D::Shape shape;
+        Bounds bounds;
+        CellRange cells;
+        bool trigger;
+    };
+    // A trigger filed under one cell; sorted by cell, then trigger.
+    struct Filed {
+        std::uint64_t cell;
+        std::uint32_t live;
+    };
 
     // Null slots mark colliders and bodies that left; compacted each step so
     // joining order stays stable.
@@ -69,7 +103,14 @@ private:
     std::vector<Rigidbody2D*> bodies_;
     bool collidersDirty_ = false;
     bool bodiesDirty_ = false;
-    std::set<Pair> touching_;
+    // Pairs overlapping at the last step, sorted.
+    std::vector<Pair> touching_;
+    // The step's working lists, kept for their storage.
+    std::vector<const GameObject*> held_;
+    std::vector<Live> live_;
+    std::vector<Filed> filed_;
+    std::vector<Pair> now_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> entered_;  // live indices, i < j
 };
 
 }  // namespace engine

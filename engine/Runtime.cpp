@@ -38,7 +38,7 @@ Runtime::~Runtime() {
     // OnDisable and OnDestroy hooks can reach the engine.
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         for (const auto& o : scene->objects) {
-            if (!o->destroyed_ && !o->destroyRequested_) {
+            if (o && !o->destroyed_ && !o->destroyRequested_) {
                 Destroy(*o);
             }
         }
@@ -158,8 +158,7 @@ std::shared_ptr<GameObject> Runtime::NewObject(std::string name, Transform* pare
     auto o = std::make_shared<GameObject>(*this, std::move(name));
     o->sequence_ = nextSequence_++;
     Scene* scene = parent ? parent->gameObject().scene_ : activeScene_.get();
-    o->scene_ = scene;
-    scene->objects.push_back(o);
+    AddToScene(*scene, o);
     if (buildDepth_ > 0) {
         o->pendingBuild_ = true;
         buildList_.push_back(o.get());
@@ -353,16 +352,67 @@ void Runtime::Destroy(Component& component) {
     pendingComponentDestroy_.push_back(&component);
 }
 
+void Runtime::AddToScene(Scene& scene, std::shared_ptr<GameObject> o) {
+    o->scene_ = &scene;
+    // Creation numbers only grow, so a new object goes last; only an older
+    // object moving between scenes is put in its place.
+    const auto at = std::upper_bound(scene.sequences.begin(), scene.sequences.end(), o->sequence_);
+    const auto offset = at - scene.sequences.begin();
+    scene.sequences.insert(at, o->sequence_);
+    scene.objects.insert(scene.objects.begin() + offset, std::move(o));
+}
+
+std::shared_ptr<GameObject> Runtime::TakeFromScene(GameObject& o) {
+    Scene& scene = *o.scene_;
+    const auto at = std::lower_bound(scene.sequences.begin(), scene.sequences.end(), o.sequence_);
+    if (at == scene.sequences.end() || *at != o.sequence_) {
+        return nullptr;
+    }
+    std::shared_ptr<GameObject>& slot =
+        scene.objects[static_cast<std::size_t>(at - scene.sequences.begin())];
+    if (slot.get() != &o) {
+        return nullptr;
+    }
+    ++scene.emptySlots;
+    return std::move(slot);
+}
+
+void Runtime::CompactScene(Scene& scene) {
+    // Closing the gaps reads only the two lists, never an object; done once
+    // half the list is gaps, so its cost is spread over as many destroys.
+    if (scene.emptySlots == 0 || scene.emptySlots * 2 < scene.objects.size()) {
+        return;
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < scene.objects.size(); ++i) {
+        if (scene.objects[i]) {
+            if (kept != i) {
+                scene.objects[kept] = std::move(scene.objects[i]);
+                scene.sequences[kept] = scene.sequences[i];
+            }
+            ++kept;
+        }
+    }
+    scene.objects.resize(kept);
+    scene.sequences.resize(kept);
+    scene.emptySlots = 0;
+}
+
 void Runtime::TearDown(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    for (GameObject* o : subtree) {
+    // The subtree joins the objects this sweep tore down; indices, because
+    // the list may grow.
+    const std::size_t first = torn_.size();
+    CollectSubtree(root, torn_);
+    const std::size_t last = torn_.size();
+    for (std::size_t i = first; i < last; ++i) {
+        GameObject* o = torn_[i];
         o->destroyRequested_ = true;
         if (o->hooksActive_) {
             DeactivateHooks(*o);
         }
     }
-    for (GameObject* o : subtree) {
+    for (std::size_t i = first; i < last; ++i) {
+        GameObject* o = torn_[i];
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             std::shared_ptr<Component> c = o->components_[i];
             if (c->destroyed_) {
@@ -386,15 +436,24 @@ void Runtime::TearDown(GameObject& root) {
 }
 
 void Runtime::SweepDestroyed() {
-    bool any = false;
+    // Only the destroyed objects are visited: each is torn down, then its
+    // scene slot is emptied. A hook may load a scene and so sweep inside
+    // this sweep; each sweep releases the objects it tore down itself.
+    const std::size_t tornBefore = torn_.size();
     while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
-        any = true;
-        auto objects = std::move(pendingDestroy_);
-        pendingDestroy_.clear();
-        for (GameObject* o : objects) {
+        // The batch is local (a nested sweep takes its own); it borrows the
+        // kept storage and gives it back.
+        std::vector<GameObject*> batch = std::move(sweepBatch_);
+        batch.clear();
+        batch.swap(pendingDestroy_);
+        for (GameObject* o : batch) {
             if (!o->destroyed_) {
                 TearDown(*o);
             }
+        }
+        batch.clear();
+        if (batch.capacity() > sweepBatch_.capacity()) {
+            sweepBatch_ = std::move(batch);
         }
         auto comps = std::move(pendingComponentDestroy_);
         pendingComponentDestroy_.clear();
@@ -417,11 +476,23 @@ void Runtime::SweepDestroyed() {
             std::erase_if(list, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
         }
     }
-    if (any) {
-        for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
-            std::erase_if(scene->objects,
-                          [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+    if (torn_.size() > tornBefore) {
+        // Released as the scenes list them (loaded scene first, creation
+        // order), as a pass over the scenes would.
+        const Scene* active = activeScene_.get();
+        std::sort(torn_.begin() + static_cast<std::ptrdiff_t>(tornBefore), torn_.end(),
+                  [active](const GameObject* a, const GameObject* b) {
+                      const bool aActive = a->scene_ == active;
+                      const bool bActive = b->scene_ == active;
+                      return aActive != bActive ? aActive : a->sequence_ < b->sequence_;
+                  });
+        for (std::size_t i = tornBefore; i < torn_.size(); ++i) {
+            // The object may be freed here; nothing after reads it.
+            std::shared_ptr<GameObject> released = TakeFromScene(*torn_[i]);
         }
+        torn_.resize(tornBefore);
+        CompactScene(*activeScene_);
+        CompactScene(*persistentScene_);
     }
     if (behavioursDirty_) {
         std::erase(behaviours_, nullptr);
@@ -442,24 +513,21 @@ void Runtime::DontDestroyOnLoad(GameObject& object) {
     }
     std::vector<GameObject*> subtree;
     CollectSubtree(*root, subtree);
-    Scene* from = root->scene_;
     for (GameObject* o : subtree) {
-        auto it = std::find_if(from->objects.begin(), from->objects.end(),
-                               [o](const auto& p) { return p.get() == o; });
-        if (it != from->objects.end()) {
-            persistentScene_->objects.push_back(*it);
-            from->objects.erase(it);
+        if (std::shared_ptr<GameObject> moved = TakeFromScene(*o)) {
+            AddToScene(*persistentScene_, std::move(moved));
         }
         o->scene_ = persistentScene_.get();
     }
+    CompactScene(*activeScene_);
 }
 
 std::vector<GameObject*> Runtime::AllObjects() const {
     std::vector<GameObject*> out;
-    out.reserve(activeScene_->objects.size() + persistentScene_->objects.size());
+    out.reserve(activeScene_->liveCount() + persistentScene_->liveCount());
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         for (const auto& o : scene->objects) {
-            if (!o->destroyed_) {
+            if (o && !o->destroyed_) {
                 out.push_back(o.get());
             }
         }
@@ -470,7 +538,7 @@ std::vector<GameObject*> Runtime::AllObjects() const {
 GameObject* Runtime::Find(std::string_view name) const {
     for (const Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         for (const auto& o : scene->objects) {
-            if (!o->destroyed_ && o->name == name && o->activeInHierarchy()) {
+            if (o && !o->destroyed_ && o->name == name && o->activeInHierarchy()) {
                 return o.get();
             }
         }
@@ -597,9 +665,9 @@ void Runtime::UpdateLoads() {
 void Runtime::ApplyLoad(const SceneRegistry::Entry& entry) {
     // Tear the old scene down completely; hooks may create objects in it, so
     // repeat until it is empty.
-    while (!activeScene_->objects.empty()) {
+    while (activeScene_->liveCount() > 0) {
         for (const auto& o : activeScene_->objects) {
-            if (o->destroyed_) {
+            if (!o || o->destroyed_) {
                 continue;
             }
             if (o->destroyRequested_) {

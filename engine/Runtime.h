@@ -132,6 +132,11 @@ private:
     void FlushStarts();
     void SweepDestroyed();
     void TearDown(GameObject& o);
+    void AddToScene(Scene& scene, std::shared_ptr<GameObject> o);
+    // The scene's owning pointer of o, its slot left empty (null when o is
+    // not in its scene's list).
+    std::shared_ptr<GameObject> TakeFromScene(GameObject& o);
+    void CompactScene(Scene& scene);
     void UpdateLoads();
     void ApplyLoad(const SceneRegistry::Entry& entry);
     // Ends the asynchronous load under way, if any, as given up.
@@ -164,6 +169,10 @@ private:
     std::vector<std::vector<GameObject*>> subtreeLists_;
     std::size_t refreshDepth_ = 0;
     std::vector<GameObject*> pendingDestroy_;
+    // The sweep's lists, kept for their storage: the batch being torn down,
+    // and every object torn down by the sweeps under way.
+    std::vector<GameObject*> sweepBatch_;
+    std::vector<GameObject*> torn_;
     std::vector<Component*> pendingComponentDestroy_;
     int buildDepth_ = 0;
     std::vector<GameObject*> buildList_;

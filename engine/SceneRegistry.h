@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,7 +38,15 @@ private:
 struct Scene {
     int buildIndex = -1;
     std::string name;
+    // The scene's objects in creation order. The slot of a destroyed object
+    // is left empty, so destroying costs nothing for the objects that stay;
+    // the runtime closes the gaps once they make up half the list.
     std::vector<std::shared_ptr<class GameObject>> objects;
+    // Each slot's creation number (empty slots keep theirs), ascending, so
+    // an object finds its slot by a binary search.
+    std::vector<std::uint64_t> sequences;
+    std::size_t emptySlots = 0;
+    std::size_t liveCount() const { return objects.size() - emptySlots; }
 };
 
 // An asynchronous scene load. Progress climbs to 0.9 while the old scene

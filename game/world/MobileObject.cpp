@@ -168,12 +168,16 @@ void MobileObject::MakeSearchMap() {
             searchMap[static_cast<std::size_t>(i * searchLength + j)] = free;
         }
     }
-    grid.emplace(searchLength, searchLength,
-                 std::span<const bool>(searchMap.get(),
-                                       static_cast<std::size_t>(searchLength * searchLength)));
+    const std::span<const bool> walkable(searchMap.get(),
+                                         static_cast<std::size_t>(searchLength * searchLength));
+    if (grid) {
+        grid->Assign(searchLength, searchLength, walkable);
+    } else {
+        grid.emplace(searchLength, searchLength, walkable);
+    }
     currentPoint = PathFind::Point(half, half);
     currentTargetPoint = PathFind::Point(px + half - x, half + py - y);
-    path = PathFind::Pathfinding::FindPath(*grid, currentPoint, currentTargetPoint);
+    PathFind::Pathfinding::FindPath(*grid, currentPoint, currentTargetPoint, searchStorage, path);
 }
 
 void MobileObject::DoMove() {

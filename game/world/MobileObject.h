@@ -16,6 +16,7 @@
 #include "game/world/GameTag.h"
 #include "game/world/UnitObject.h"
 #include "game/world/pathfind/Grid.h"
+#include "game/world/pathfind/Pathfinding.h"
 #include "game/world/pathfind/Point.h"
 
 namespace dw {
@@ -53,9 +54,12 @@ public:
     // The walkable window, rebuilt before every plan; searchLength by
     // searchLength, row major. Allocated by AllocateSearchMap.
     std::unique_ptr<bool[]> searchMap;
-    // The last planned path and its search grid.
+    // The last planned path and its search grid. Both keep their storage
+    // from plan to plan, with the search's own, so planning allocates nothing
+    // once the first plan is made.
     std::vector<PathFind::Point> path;
     std::optional<PathFind::Grid> grid;
+    PathFind::Pathfinding::Storage searchStorage;
     // The monster's own cell in window coordinates ((half, half) after a
     // plan) and the hero's (x the window column, y the row).
     PathFind::Point currentPoint;

@@ -23,3 +23,4 @@ list(APPEND DW_TEST_SOURCES
     engine/SpriteLooksTests.cpp
     engine/UiHitTests.cpp
 )
+list(APPEND DW_TEST_SOURCES engine/BroadPhaseTests.cpp engine/DestroySweepTests.cpp)

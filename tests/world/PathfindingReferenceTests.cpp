@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -129,5 +130,50 @@ INSTANTIATE_TEST_SUITE_P(
                     // over a node's parent.
                     Mix{"MixedPenalties", 20, {1, 1.25f, 0.38f, 2, 0.05f, 1.1f, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A walker plans again at every step with one grid, one search storage and
+// one path list, reassigned each time; sizes change between rounds so the
+// kept storage is sometimes larger than the grid. Every search must still
+// match a fresh grid searched by the plain rules, costs and parents too.
+TEST(SearchMatchesItsRules, WithItsStorageAndGridKeptBetweenSearches) {
+    std::mt19937 random(20261228);
+    Grid kept(1, 1, std::vector<float>{1});
+    Pathfinding::Storage storage;
+    std::vector<Point> path;
+    for (int round = 0; round < 400; ++round) {
+        // Mostly a walker's 13 by 13 window, sometimes another size.
+        const bool window = std::uniform_int_distribution<int>(0, 3)(random) != 0;
+        const int width = window ? 13 : std::uniform_int_distribution<int>(1, 15)(random);
+        const int height = window ? 13 : std::uniform_int_distribution<int>(1, 15)(random);
+        const std::size_t cells = static_cast<std::size_t>(width * height);
+        const auto walkable = std::make_unique<bool[]>(cells);
+        std::vector<float> costs(cells);
+        for (std::size_t i = 0; i < cells; ++i) {
+            walkable[i] = std::uniform_int_distribution<int>(0, 99)(random) >= 35;
+            costs[i] = walkable[i] ? 1.0f : 0.0f;
+        }
+        const Point start(std::uniform_int_distribution<int>(0, height - 1)(random),
+                          std::uniform_int_distribution<int>(0, width - 1)(random));
+        const Point target(std::uniform_int_distribution<int>(0, height - 1)(random),
+                           std::uniform_int_distribution<int>(0, width - 1)(random));
+
+        kept.Assign(width, height, std::span<const bool>(walkable.get(), cells));
+        ASSERT_EQ(kept.gridSizeX, width);
+        ASSERT_EQ(kept.gridSizeY, height);
+        Pathfinding::FindPath(kept, start, target, storage, path);
+        Grid reference(width, height, costs);
+        ASSERT_EQ(path, ReferencePath(reference, start, target))
+            << "round " << round << " " << width << "x" << height;
+        for (std::size_t i = 0; i < cells; ++i) {
+            const Node& g = kept.nodes.cells()[i];
+            const Node& r = reference.nodes.cells()[i];
+            ASSERT_EQ(g.walkable, r.walkable) << "round " << round << " node " << i;
+            ASSERT_EQ(g.gCost, r.gCost) << "round " << round << " node " << i;
+            ASSERT_EQ(g.hCost, r.hCost) << "round " << round << " node " << i;
+            ASSERT_EQ(ParentIndex(kept, g), ParentIndex(reference, r))
+                << "round " << round << " node " << i;
+        }
+    }
+}
 
 }  // namespace

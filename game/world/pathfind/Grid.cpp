@@ -16,7 +16,16 @@ Grid::Grid(int width, int height, std::span<const float> tiles_costs)
 
 Grid::Grid(int width, int height, std::span<const bool> walkable_tiles)
     : nodes(width, height, Node(0.0f, 0, 0)), gridSizeX(width), gridSizeY(height) {
+    Assign(width, height, walkable_tiles);
+}
+
+void Grid::Assign(int width, int height, std::span<const bool> walkable_tiles) {
     assert(walkable_tiles.size() == static_cast<std::size_t>(width * height));
+    if (nodes.rows() != width || nodes.columns() != height) {
+        nodes = Grid2D<Node>(width, height, Node(0.0f, 0, 0));
+    }
+    gridSizeX = width;
+    gridSizeY = height;
     // The nodes and the table share their layout, so one running index
     // serves both.
     Node* node = nodes.cells().data();

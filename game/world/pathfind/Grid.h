@@ -38,6 +38,11 @@ public:
     // walking monsters build their window with this one.
     Grid(int width, int height, std::span<const bool> walkable_tiles);
 
+    // Makes this grid the one the walkable-table constructor would build,
+    // keeping the storage when the size is the same: a walker plans again
+    // at every step over a window of one size.
+    void Assign(int width, int height, std::span<const bool> walkable_tiles);
+
     Grid(const Grid&) = delete;
     Grid& operator=(const Grid&) = delete;
     Grid(Grid&&) = default;

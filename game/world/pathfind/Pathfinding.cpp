@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
+#include <span>
 
 namespace dw::PathFind {
 
@@ -18,12 +18,12 @@ constexpr int kStraightStep = 10;
 // step. Keeping it sorted costs a few moves per insertion, because a new
 // node almost always ranks among the last, where a scan would read every
 // entry at every step.
+template <class Entry>
 class OpenList {
 public:
-    // The entries are written before they are read, so the storage is left
-    // uninitialised.
-    explicit OpenList(std::size_t capacity)
-        : entries_(std::make_unique_for_overwrite<Entry[]>(capacity)), capacity_(capacity) {}
+    // The entries are written before they are read; the storage is the
+    // caller's, at least one entry per node of the grid.
+    explicit OpenList(std::span<Entry> entries) : entries_(entries) {}
 
     bool empty() const { return head_ == tail_; }
 
@@ -32,7 +32,7 @@ public:
     // A node entering the list; it comes after every node already in it
     // with the same costs.
     void Append(Node& node) {
-        assert(tail_ < capacity_);
+        assert(tail_ < entries_.size());
         MoveTowardsHead({Key(node), sequence_++, &node}, tail_++);
     }
 
@@ -48,15 +48,9 @@ public:
     }
 
 private:
-    struct Entry {
-        std::int64_t key;
-        std::uint32_t sequence;
-        Node* node;
-
-        bool Before(const Entry& other) const {
-            return key < other.key || (key == other.key && sequence < other.sequence);
-        }
-    };
+    static bool Before(const Entry& a, const Entry& b) {
+        return a.key < b.key || (a.key == b.key && a.sequence < b.sequence);
+    }
 
     // fCost, then hCost, in one comparison; hCost is a distance, never
     // negative.
@@ -69,7 +63,7 @@ private:
     // than written to its slot first: reading it back would stall on that
     // write.
     void MoveTowardsHead(const Entry moving, std::size_t at) {
-        while (at > head_ && moving.Before(entries_[at - 1])) {
+        while (at > head_ && Before(moving, entries_[at - 1])) {
             entries_[at] = entries_[at - 1];
             --at;
         }
@@ -78,8 +72,7 @@ private:
 
     // The list is [head_, tail_); entries before head_ were taken. Each node
     // is appended at most once, so the grid's size is room enough.
-    std::unique_ptr<Entry[]> entries_;
-    std::size_t capacity_;
+    std::span<Entry> entries_;
     std::size_t head_ = 0;
     std::size_t tail_ = 0;
     std::uint32_t sequence_ = 0;
@@ -88,6 +81,15 @@ private:
 }  // namespace
 
 std::vector<Point> Pathfinding::FindPath(Grid& grid, Point startPos, Point targetPos) {
+    Storage storage;
+    std::vector<Point> path;
+    FindPath(grid, startPos, targetPos, storage, path);
+    return path;
+}
+
+void Pathfinding::FindPath(Grid& grid, Point startPos, Point targetPos, Storage& storage,
+                           std::vector<Point>& path) {
+    path.clear();
     assert(grid.nodes.Contains(startPos.y, startPos.x));
     assert(grid.nodes.Contains(targetPos.y, targetPos.x));
     Node& startNode = grid.nodes.At(startPos.y, startPos.x);
@@ -99,7 +101,11 @@ std::vector<Point> Pathfinding::FindPath(Grid& grid, Point startPos, Point targe
     // makes of them; only the start node may leave that state.
     enum : char { kNew, kOpen, kClosed };
     const std::span<Node> cells = grid.nodes.cells();
-    std::vector<char> state(cells.size());
+    if (storage.states.size() < cells.size()) {
+        storage.states.resize(cells.size());
+        storage.open.resize(cells.size());
+    }
+    char* const state = storage.states.data();
     for (std::size_t i = 0; i < cells.size(); ++i) {
         state[i] = cells[i].walkable ? kNew : kClosed;
     }
@@ -107,7 +113,7 @@ std::vector<Point> Pathfinding::FindPath(Grid& grid, Point startPos, Point targe
         return state[static_cast<std::size_t>(&n - cells.data())];
     };
 
-    OpenList open(cells.size());
+    OpenList<Storage::OpenEntry> open(std::span(storage.open.data(), cells.size()));
     open.Append(startNode);
     stateOf(startNode) = kOpen;
     while (!open.empty()) {
@@ -120,11 +126,11 @@ std::vector<Point> Pathfinding::FindPath(Grid& grid, Point startPos, Point targe
             for (const Node* node = &targetNode; node != &startNode; node = node->parent) {
                 ++length;
             }
-            std::vector<Point> path(length);
+            path.resize(length);
             for (const Node* node = &targetNode; node != &startNode; node = node->parent) {
                 path[--length] = Point(node->gridX, node->gridY);
             }
-            return path;
+            return;
         }
 
         for (Node* neighbour : grid.GetNeighbours(current)) {
@@ -149,7 +155,6 @@ std::vector<Point> Pathfinding::FindPath(Grid& grid, Point startPos, Point targe
             }
         }
     }
-    return {};
 }
 
 int Pathfinding::GetDistance(const Node& a, const Node& b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/world/pathfind/Grid.h"
@@ -18,6 +19,21 @@ class Pathfinding {
 public:
     Pathfinding() = delete;
 
+    // The working storage of a search (each node's state and the open
+    // list), kept by a caller that searches again and again so that a
+    // search over a grid no larger than an earlier one allocates nothing.
+    class Storage {
+    private:
+        friend class Pathfinding;
+        struct OpenEntry {
+            std::int64_t key;
+            std::uint32_t sequence;
+            Node* node;
+        };
+        std::vector<char> states;
+        std::vector<OpenEntry> open;
+    };
+
     // The path from the start (excluded) to the target (included) in walking
     // order; empty when there is no 4-connected way over walkable nodes, when
     // the target is a wall, or when start and target are the same node.
@@ -28,6 +44,10 @@ public:
     // lie inside the grid. The start node may be a wall (a monster's own
     // cell is one); it is still searched from.
     static std::vector<Point> FindPath(Grid& grid, Point startPos, Point targetPos);
+    // The same search with the caller's storage, the path written into
+    // `path` (its capacity reused).
+    static void FindPath(Grid& grid, Point startPos, Point targetPos, Storage& storage,
+                         std::vector<Point>& path);
 
     // 14 per diagonal and 10 per straight step between the two nodes.
     static int GetDistance(const Node& a, const Node& b);
