@@ -51,7 +51,8 @@ public:
     nlohmann::json Dump() const;
     bool WriteDump(const std::string& path) const;
 
-    // Splits a line into words; double quotes group words.
+    // Splits a line into words; double quotes group words, and inside them
+    // \" stands for a quote and \\ for a backslash.
     static std::vector<std::string> Split(std::string_view line);
 
 private:

@@ -22,3 +22,4 @@ list(APPEND DW_TEST_SOURCES
     engine/SpriteLooksTests.cpp
     engine/UiHitTests.cpp
 )
+list(APPEND DW_TEST_SOURCES engine/BackKeyRouterTests.cpp)
