@@ -1,10 +1,11 @@
-# Entry points: `make play` builds the release preset and starts the game,
+# Entry points: `make play` builds the game binary of the release preset (and
+# nothing else: no tests, no benchmarks) and starts the game,
 # `make test` builds the CI preset and runs every test. Both install missing
 # Debian packages first.
 JOBS ?= $(shell nproc)
 TEST_PRESET ?= ci
 
-.PHONY: deps play test build bench fuzz format clean
+.PHONY: deps play game test build bench fuzz format clean
 
 deps:
 	@bash tools/setup-deps.sh
@@ -13,7 +14,11 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-play: build
+game: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target dunewarden
+
+play: game
 	./build/release/app/dunewarden $(ARGS)
 
 test: deps

@@ -13,12 +13,15 @@
 #include <string>
 #include <string_view>
 
+#include "content/Captions.h"
 #include "content/GameSetup.h"
 #include "content/scenes/SceneTable.h"
+#include "engine/DeviceIdentity.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
 #include "platform/DataDirectory.h"
+#include "platform/HostIdentity.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/LocalAttributionSdk.h"
 #include "platform/LocalSocialSdk.h"
@@ -30,6 +33,7 @@
 namespace {
 
 struct Args {
+    bool help = false;
     bool headless = false;
     std::optional<std::uint64_t> seed;
     std::string script;
@@ -50,7 +54,9 @@ Args Parse(std::span<const char* const> argv) {
             }
             return argv[++i];
         };
-        if (arg == "--headless") {
+        if (arg == "--help" || arg == "-h") {
+            a.help = true;
+        } else if (arg == "--headless") {
             a.headless = true;
         } else if (arg == "--seed") {
             const std::string v = next();
@@ -99,8 +105,28 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     }
     runtime.AddSystem(std::make_unique<platform::LocalAnalyticsSdk>(log));
     runtime.AddSystem(std::make_unique<platform::LocalAttributionSdk>(log));
+    engine::DeviceIdentity& device = engine::DeviceIdentity::Of(runtime);
+    device.uniqueIdentifier = platform::HostIdentity::DeviceId(dir);
+    device.currencyCode = platform::HostIdentity::CurrencyCode();
     runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>(log));
-    runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(runtime));
+    auto& ads = runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(runtime));
+    ads.captionOf = [&runtime](std::string_view key) { return dw::Captions::Of(runtime, key); };
+}
+
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to,
+                 "usage: dunewarden [OPTION]...\n"
+                 "Opens the game window, or with --headless runs a driver script.\n"
+                 "  --help, -h           print this help and exit\n"
+                 "  --data-dir DIR       keep the saves and the event log in DIR (default\n"
+                 "                       $XDG_DATA_HOME/dunewarden or ~/.local/share/dunewarden)\n"
+                 "  --headless           no window: run the --script at 60 frames a second\n"
+                 "  --script FILE        the driver script (headless)\n"
+                 "  --dump FILE          write the state as JSON when the script ends (headless)\n"
+                 "  --seed N             seed of the game's random source\n"
+                 "Window options:\n%.*s",
+                 static_cast<int>(platform::WindowOptions::Usage().size()),
+                 platform::WindowOptions::Usage().data());
 }
 
 }  // namespace
@@ -108,12 +134,12 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
 int main(int argc, char** argv) {
     const std::span<const char* const> args(argv, static_cast<std::size_t>(argc));
     const Args a = Parse(args);
+    if (a.help) {
+        PrintUsage(stdout);
+        return 0;
+    }
     if (!a.ok) {
-        std::fprintf(stderr,
-                     "usage: dunewarden [--headless] [--data-dir DIR] [--seed N] [--script FILE] "
-                     "[--dump FILE]\n%.*s\n",
-                     static_cast<int>(platform::WindowOptions::Usage().size()),
-                     platform::WindowOptions::Usage().data());
+        PrintUsage(stderr);
         return 2;
     }
     const auto dataDir =

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "content/Captions.h"
 #include "engine/SpriteLooks.h"
 
 namespace dw {
@@ -15,13 +17,14 @@ using Shape = engine::LookShape;
 struct Row {
     std::string_view sprite;
     Shape shape;
-    std::uint32_t rgb;  // 0xRRGGBB
-    std::string_view label;
-    float width = 1;  // world units
+    std::uint32_t rgb;       // 0xRRGGBB
+    std::string_view label;  // a caption key, or a symbol drawn as it is
+    float width = 1;         // world units
     float height = 1;
 };
 
-// The one table of placeholder looks. Grid things are one cell (one world
+// The one table of placeholder looks; the labels are caption keys, read in
+// the game's language, or symbols. Grid things are one cell (one world
 // unit) square; monsters are discs, pick-ups diamonds, hazards triangles;
 // UI pieces take their size from their rectangles, so theirs is nominal.
 constexpr Row kLooks[] = {
@@ -29,49 +32,49 @@ constexpr Row kLooks[] = {
     {"Soil", Shape::Rect, 0x8B5A2B, ""},
     {"SoilDark", Shape::Rect, 0x6B4423, ""},
     {"SoilEmpty", Shape::Rect, 0x3B2A1A, ""},
-    {"Stone", Shape::Rect, 0x7D7D7D, "St"},
-    {"Column", Shape::Rect, 0xB8A47E, "Co"},
+    {"Stone", Shape::Rect, 0x7D7D7D, "Stone"},
+    {"Column", Shape::Rect, 0xB8A47E, "Column"},
     {"Background", Shape::Rect, 0x2A1E14, ""},
     // Ore veins and jewels, in jewel order
-    {"RubyOre", Shape::RoundedRect, 0x9B1B30, "Ru"},
-    {"EmeraldOre", Shape::RoundedRect, 0x1B7F4A, "Em"},
-    {"SapphireOre", Shape::RoundedRect, 0x1F3F9F, "Sa"},
-    {"AmethystOre", Shape::RoundedRect, 0x6A2C91, "Am"},
-    {"OpalOre", Shape::RoundedRect, 0x9FB8C8, "Op"},
-    {"Ruby", Shape::Diamond, 0xE0115F, "Ru", 0.5f, 0.5f},
-    {"Emerald", Shape::Diamond, 0x50C878, "Em", 0.5f, 0.5f},
-    {"Sapphire", Shape::Diamond, 0x0F52BA, "Sa", 0.5f, 0.5f},
-    {"Amethyst", Shape::Diamond, 0x9966CC, "Am", 0.5f, 0.5f},
-    {"Opal", Shape::Diamond, 0xA8C3BC, "Op", 0.5f, 0.5f},
+    {"RubyOre", Shape::RoundedRect, 0x9B1B30, "Ruby"},
+    {"EmeraldOre", Shape::RoundedRect, 0x1B7F4A, "Emerald"},
+    {"SapphireOre", Shape::RoundedRect, 0x1F3F9F, "Sapphire"},
+    {"AmethystOre", Shape::RoundedRect, 0x6A2C91, "Amethyst"},
+    {"OpalOre", Shape::RoundedRect, 0x9FB8C8, "Opal"},
+    {"Ruby", Shape::Diamond, 0xE0115F, "Ruby", 0.5f, 0.5f},
+    {"Emerald", Shape::Diamond, 0x50C878, "Emerald", 0.5f, 0.5f},
+    {"Sapphire", Shape::Diamond, 0x0F52BA, "Sapphire", 0.5f, 0.5f},
+    {"Amethyst", Shape::Diamond, 0x9966CC, "Amethyst", 0.5f, 0.5f},
+    {"Opal", Shape::Diamond, 0xA8C3BC, "Opal", 0.5f, 0.5f},
     // Money and keys
-    {"Gold", Shape::Circle, 0xFFD700, "G", 0.4f, 0.4f},
-    {"BigGold", Shape::Circle, 0xFFC200, "GG", 0.6f, 0.6f},
-    {"Diamond", Shape::Diamond, 0xB9F2FF, "Di", 0.5f, 0.5f},
-    {"GoldKey", Shape::Triangle, 0xFFD700, "Key", 0.5f, 0.5f},
+    {"Gold", Shape::Circle, 0xFFD700, "Gold", 0.4f, 0.4f},
+    {"BigGold", Shape::Circle, 0xFFC200, "BigGold", 0.6f, 0.6f},
+    {"Diamond", Shape::Diamond, 0xB9F2FF, "Diamond", 0.5f, 0.5f},
+    {"GoldKey", Shape::Triangle, 0xFFD700, "GoldKey", 0.5f, 0.5f},
     // Map objects
     {"Box", Shape::RoundedRect, 0xA0522D, "Box"},
-    {"RewardBox", Shape::RoundedRect, 0xCD7F32, "Rw"},
-    {"GoldBox", Shape::RoundedRect, 0xDAA520, "GB"},
+    {"RewardBox", Shape::RoundedRect, 0xCD7F32, "RewardBox"},
+    {"GoldBox", Shape::RoundedRect, 0xDAA520, "GoldBox"},
     // The boxes' loose parts, in the box's own units (the box look is one
     // unit square); the body, which stays put when it breaks, has the label.
     {"BoxLid", Shape::RoundedRect, 0x8B4513, "", 1, 0.34f},
     {"BoxBody", Shape::RoundedRect, 0xA0522D, "Box", 0.94f, 0.62f},
     {"GoldBoxLid", Shape::RoundedRect, 0xB8860B, "", 1, 0.34f},
     {"GoldBoxLock", Shape::Diamond, 0x5A4A1A, "", 0.22f, 0.26f},
-    {"GoldBoxBody", Shape::RoundedRect, 0xDAA520, "GB", 0.94f, 0.62f},
-    {"Water", Shape::Circle, 0x3FA9F5, "W"},
+    {"GoldBoxBody", Shape::RoundedRect, 0xDAA520, "GoldBox", 0.94f, 0.62f},
+    {"Water", Shape::Circle, 0x3FA9F5, "Water"},
     {"EmptyWater", Shape::Circle, 0x2B5F82, ""},
-    {"MapPaper", Shape::Rect, 0xF5DEB3, "Map", 0.8f, 0.8f},
+    {"MapPaper", Shape::Rect, 0xF5DEB3, "MapPaper", 0.8f, 0.8f},
     {"EmptyMapPaper", Shape::Frame, 0xF5DEB3, ""},
-    {"StonePlate", Shape::Rect, 0xC0C0C0, "SP", 0.9f, 0.9f},
+    {"StonePlate", Shape::Rect, 0xC0C0C0, "StonePlate", 0.9f, 0.9f},
     {"EmptyStonePlate", Shape::Frame, 0xC0C0C0, ""},
     // Hazards
-    {"Trap", Shape::Triangle, 0xB22222, "Tr"},
-    {"FireShooter", Shape::Triangle, 0xFF4500, "Fi"},
-    {"ArrowShooter", Shape::Triangle, 0x8B8B00, "Ar"},
+    {"Trap", Shape::Triangle, 0xB22222, "Trap"},
+    {"FireShooter", Shape::Triangle, 0xFF4500, "FireShooter"},
+    {"ArrowShooter", Shape::Triangle, 0x8B8B00, "ArrowShooter"},
     {"Arrow", Shape::Triangle, 0xD2B48C, "", 0.5f, 0.15f},
     {"FireBall", Shape::Circle, 0xFF6A00, "", 0.5f, 0.5f},
-    {"Meteor", Shape::Circle, 0xA23E00, "Me", 0.8f, 0.8f},
+    {"Meteor", Shape::Circle, 0xA23E00, "Meteor", 0.8f, 0.8f},
     {"Warning", Shape::Frame, 0xFF0000, "!"},
     // The hazards' moving parts: the trap's spikes over its four
     // neighbours, a fire shooter's flames over the two cells ahead, and a
@@ -80,90 +83,90 @@ constexpr Row kLooks[] = {
     {"FireFlame", Shape::RoundedRect, 0xFF8C00, "", 3.2f, 1.2f},
     {"Explosion", Shape::Circle, 0xFFB347, "", 1.6f, 1.6f},
     // Monsters: normal, middle bosses, bosses
-    {"Mummy", Shape::Circle, 0xE8DCC0, "Mu"},
-    {"Skeleton", Shape::Circle, 0xF0F0F0, "Sk"},
-    {"Zombie", Shape::Circle, 0x6B8E23, "Zo"},
-    {"Skull", Shape::Circle, 0xDCDCDC, "Su"},
+    {"Mummy", Shape::Circle, 0xE8DCC0, "Mummy"},
+    {"Skeleton", Shape::Circle, 0xF0F0F0, "Skeleton"},
+    {"Zombie", Shape::Circle, 0x6B8E23, "Zombie"},
+    {"Skull", Shape::Circle, 0xDCDCDC, "Skull"},
     // The walking monsters' loose parts, drawn facing left: the mummy in
     // linen, the skeleton in bone with a bronze shield and an iron blade,
     // the skull in pale bone over a dark jaw, the zombie in rotten green.
     {"MummyBody", Shape::RoundedRect, 0xE8DCC0, "", 0.6f, 0.62f},
-    {"MummyHead", Shape::Circle, 0xF2E8D2, "Mu", 0.44f, 0.44f},
+    {"MummyHead", Shape::Circle, 0xF2E8D2, "Mummy", 0.44f, 0.44f},
     {"MummyHand", Shape::Rect, 0xD8CBAA, "", 0.36f, 0.14f},
     {"MummyLeg", Shape::Rect, 0xCFC29F, "", 0.18f, 0.32f},
     {"SkeletonBody", Shape::RoundedRect, 0xE6E6DC, "", 0.5f, 0.58f},
-    {"SkeletonHead", Shape::Circle, 0xF5F5EE, "Sk", 0.44f, 0.44f},
+    {"SkeletonHead", Shape::Circle, 0xF5F5EE, "Skeleton", 0.44f, 0.44f},
     {"SkeletonShield", Shape::RoundedRect, 0xB87333, "", 0.3f, 0.5f},
     {"SkeletonWeapon", Shape::Triangle, 0x9AA3AD, "", 0.14f, 0.6f},
     {"SkeletonLeg", Shape::Rect, 0xDADAD0, "", 0.14f, 0.32f},
-    {"SkullTop", Shape::Circle, 0xEDEDE4, "Su", 0.72f, 0.66f},
+    {"SkullTop", Shape::Circle, 0xEDEDE4, "Skull", 0.72f, 0.66f},
     {"SkullJaw", Shape::RoundedRect, 0x9E9E94, "", 0.5f, 0.22f},
     {"ZombieBody", Shape::RoundedRect, 0x556B2F, "", 0.6f, 0.6f},
-    {"ZombieHead", Shape::Circle, 0x7D9A3C, "Zo", 0.44f, 0.44f},
+    {"ZombieHead", Shape::Circle, 0x7D9A3C, "Zombie", 0.44f, 0.44f},
     {"ZombieHand", Shape::Rect, 0x6B8E23, "", 0.4f, 0.14f},
     {"ZombieLeg", Shape::Rect, 0x3F4F23, "", 0.18f, 0.32f},
-    {"Mimic", Shape::RoundedRect, 0xA0522D, "Mi"},
-    {"Cobra", Shape::Circle, 0x2E8B57, "Cb", 3, 2},
-    {"Coffin", Shape::RoundedRect, 0x5C4033, "Cf", 2, 1},
-    {"Scorpion", Shape::Circle, 0x8B0000, "Sc", 3, 2},
-    {"Golem", Shape::Circle, 0x708090, "Go", 3, 2},
-    {"Anubis", Shape::Circle, 0x1C1C1C, "An", 3, 3},
-    {"Osiris", Shape::Circle, 0x2F4F2F, "Os", 3, 3},
+    {"Mimic", Shape::RoundedRect, 0xA0522D, "Mimic"},
+    {"Cobra", Shape::Circle, 0x2E8B57, "Cobra", 3, 2},
+    {"Coffin", Shape::RoundedRect, 0x5C4033, "Coffin", 2, 1},
+    {"Scorpion", Shape::Circle, 0x8B0000, "Scorpion", 3, 2},
+    {"Golem", Shape::Circle, 0x708090, "Golem", 3, 2},
+    {"Anubis", Shape::Circle, 0x1C1C1C, "Anubis", 3, 3},
+    {"Osiris", Shape::Circle, 0x2F4F2F, "Osiris", 3, 3},
     {"Set", Shape::Circle, 0x8B4513, "Set", 3, 3},
-    {"Sekhmet", Shape::Circle, 0xCC5500, "Se", 3, 3},
+    {"Sekhmet", Shape::Circle, 0xCC5500, "Sekhmet", 3, 3},
     {"La", Shape::Circle, 0xFFB000, "La", 3, 3},
     // The mimic's, middle bosses' and bosses' loose parts, in world units
     // (they are drawn at scale 1); the body part carries the kind's label.
     {"MimicLid", Shape::RoundedRect, 0x8B4513, "", 1.25f, 0.4f},
     {"MimicTongue", Shape::Triangle, 0xD2386C, "", 0.35f, 0.3f},
-    {"MimicChest", Shape::RoundedRect, 0xA0522D, "Mi", 1.3f, 0.85f},
+    {"MimicChest", Shape::RoundedRect, 0xA0522D, "Mimic", 1.3f, 0.85f},
     {"CobraHead", Shape::Circle, 0x3CB371, "", 1.1f, 0.9f},
     {"CobraTail", Shape::Triangle, 0x2E8B57, "", 1.4f, 0.6f},
-    {"CobraCoil", Shape::Circle, 0x2E8B57, "Cb", 3.6f, 2.2f},
+    {"CobraCoil", Shape::Circle, 0x2E8B57, "Cobra", 3.6f, 2.2f},
     {"CoffinLid", Shape::Rect, 0x7A5230, "", 3.0f, 0.35f},
     {"CoffinHand", Shape::RoundedRect, 0x9ACD32, "", 0.4f, 0.3f},
-    {"CoffinBody", Shape::RoundedRect, 0x5C4033, "Cf", 3.1f, 1.15f},
+    {"CoffinBody", Shape::RoundedRect, 0x5C4033, "Coffin", 3.1f, 1.15f},
     {"ScorpionClaw", Shape::Diamond, 0xA52A2A, "", 1.0f, 0.7f},
     {"ScorpionStinger", Shape::Triangle, 0xB22222, "", 0.6f, 0.8f},
-    {"ScorpionBody", Shape::Circle, 0x8B0000, "Sc", 3.2f, 2.0f},
+    {"ScorpionBody", Shape::Circle, 0x8B0000, "Scorpion", 3.2f, 2.0f},
     {"GolemHead", Shape::Rect, 0x778899, "", 0.9f, 0.8f},
     {"GolemArm", Shape::RoundedRect, 0x5F6B77, "", 0.8f, 1.6f},
-    {"GolemBody", Shape::RoundedRect, 0x708090, "Go", 2.6f, 2.2f},
+    {"GolemBody", Shape::RoundedRect, 0x708090, "Golem", 2.6f, 2.2f},
     {"AnubisHead", Shape::Triangle, 0x2B2B2B, "", 0.8f, 0.9f},
     {"AnubisStaff", Shape::Rect, 0xDAA520, "", 0.18f, 2.6f},
-    {"AnubisBody", Shape::RoundedRect, 0x1C1C1C, "An", 1.3f, 2.2f},
+    {"AnubisBody", Shape::RoundedRect, 0x1C1C1C, "Anubis", 1.3f, 2.2f},
     {"OsirisCrown", Shape::Triangle, 0xF5F5F5, "", 0.6f, 0.7f},
     {"OsirisCrook", Shape::Rect, 0x4169E1, "", 0.18f, 2.2f},
-    {"OsirisBody", Shape::RoundedRect, 0x2F4F2F, "Os", 1.3f, 2.3f},
+    {"OsirisBody", Shape::RoundedRect, 0x2F4F2F, "Osiris", 1.3f, 2.3f},
     {"SetHead", Shape::Diamond, 0xA0522D, "", 0.8f, 0.9f},
     {"SetSpear", Shape::Rect, 0xC0C0C0, "", 0.15f, 2.8f},
     {"SetBody", Shape::RoundedRect, 0x8B4513, "Set", 1.3f, 2.2f},
     {"SekhmetHead", Shape::Circle, 0xE07B39, "", 0.85f, 0.85f},
     {"SekhmetSpear", Shape::Rect, 0xC0C0C0, "", 0.15f, 2.8f},
-    {"SekhmetBody", Shape::RoundedRect, 0xCC5500, "Se", 1.3f, 2.2f},
+    {"SekhmetBody", Shape::RoundedRect, 0xCC5500, "Sekhmet", 1.3f, 2.2f},
     {"LaDisc", Shape::Circle, 0xFF4500, "", 1.1f, 1.1f},
     {"LaHead", Shape::Circle, 0xFFD27F, "", 0.9f, 0.9f},
     {"LaSceptre", Shape::Rect, 0xFFD700, "", 0.2f, 3.2f},
     {"LaBody", Shape::RoundedRect, 0xFFB000, "La", 2.6f, 3.4f},
     // The hero and the pets
-    {"HeroHead", Shape::Circle, 0xFFDAB9, "H", 0.6f, 0.6f},
+    {"HeroHead", Shape::Circle, 0xFFDAB9, "Hero", 0.6f, 0.6f},
     {"HeroBody", Shape::RoundedRect, 0x4169E1, "", 0.6f, 0.5f},
     {"HeroLeg", Shape::Rect, 0x27408B, "", 0.2f, 0.3f},
     {"Shovel", Shape::Triangle, 0xA9A9A9, "", 0.5f, 0.2f},
     {"Weapon", Shape::Triangle, 0xDCDCDC, "", 0.6f, 0.2f},
-    {"AttackPet", Shape::Circle, 0xFF69B4, "P", 0.5f, 0.5f},
+    {"AttackPet", Shape::Circle, 0xFF69B4, "AttackPet", 0.5f, 0.5f},
     {"HealPet", Shape::Circle, 0x98FB98, "+", 0.5f, 0.5f},
     {"AttackPetBullet", Shape::Circle, 0xFF1493, "", 0.2f, 0.2f},
     // Effects
     {"Slash", Shape::Triangle, 0xFFFFFF, "", 1, 0.3f},
-    {"HeadShot", Shape::Diamond, 0xFF0000, "HS"},
+    {"HeadShot", Shape::Diamond, 0xFF0000, "HeadShot"},
     {"HitFlash", Shape::Rect, 0xFF0000, ""},
     // The bag the pick-ups fly into
     {"Bag", Shape::RoundedRect, 0x8B5A2B, "Bag"},
     // Lobby art
-    {"Pyramid", Shape::Triangle, 0xE1C16E, "Pyr", 6, 4},
+    {"Pyramid", Shape::Triangle, 0xE1C16E, "Pyramid", 6, 4},
     {"Cloud", Shape::RoundedRect, 0xF8F8FF, "", 3, 1.2f},
-    {"Title", Shape::RoundedRect, 0xE1A95F, "DUNEWARDEN", 8, 2},
+    {"Title", Shape::RoundedRect, 0xE1A95F, "GameTitle", 8, 2},
     {"Sky", Shape::Rect, 0x87CEEB, ""},
     // UI
     {"Panel", Shape::RoundedRect, 0x3C2F2F, ""},
@@ -171,7 +174,7 @@ constexpr Row kLooks[] = {
     {"Button", Shape::RoundedRect, 0xE6A23C, ""},
     {"ButtonPressed", Shape::RoundedRect, 0xB07A20, ""},
     {"ButtonLocked", Shape::RoundedRect, 0x808080, ""},
-    {"CloseButton", Shape::Circle, 0xC0392B, "X"},
+    {"CloseButton", Shape::Circle, 0xC0392B, "CloseMark"},
     {"ArrowLeft", Shape::Triangle, 0xFFFFFF, ""},
     {"ArrowRight", Shape::Triangle, 0xFFFFFF, ""},
     {"Lock", Shape::RoundedRect, 0x555555, "Lock"},
@@ -185,7 +188,7 @@ constexpr Row kLooks[] = {
     {"Bubble", Shape::RoundedRect, 0xFFFFF0, ""},
     {"FadePanel", Shape::Rect, 0x000000, ""},
     {"Loading", Shape::Circle, 0xFFFFFF, "..."},
-    {"Icon", Shape::Circle, 0xFFFFFF, "i"},
+    {"Icon", Shape::Circle, 0xFFFFFF, "InfoMark"},
     {"Tab", Shape::RoundedRect, 0x8D6E63, ""},
     {"TabSelected", Shape::RoundedRect, 0xD7CCC8, ""},
     {"ScrollHandle", Shape::RoundedRect, 0xBBBBBB, ""},
@@ -204,8 +207,8 @@ constexpr Row kLooks[] = {
     // Potions hidden in soil are drawn like the pick-ups, a little smaller than
     // a cell; the panel's buttons are drawn to their rectangles, so their size
     // is nominal. An "Off" look is the button held down: darker.
-    {"BluePotion", Shape::RoundedRect, 0x2F6BFF, "BP", 0.45f, 0.55f},
-    {"RedPotion", Shape::RoundedRect, 0xE0303A, "RP", 0.45f, 0.55f},
+    {"BluePotion", Shape::RoundedRect, 0x2F6BFF, "BluePotion", 0.45f, 0.55f},
+    {"RedPotion", Shape::RoundedRect, 0xE0303A, "RedPotion", 0.45f, 0.55f},
     {"StagePyramid", Shape::Triangle, 0xE1C16E, "", 1, 1},
     {"StageArrow", Shape::Circle, 0xF2D7A0, "", 1, 1},
     {"StageArrowOff", Shape::Circle, 0xB89A62, "", 1, 1},
@@ -215,14 +218,14 @@ constexpr Row kLooks[] = {
     {"StageQuitOff", Shape::Circle, 0x7F2119, "", 1, 1},
     // The eight endless skills' pictures, in skill order; drawn to their
     // rectangles, so their size is nominal.
-    {"InfSkillBoost", Shape::Circle, 0xFFEB3B, "Bst", 1, 1},
-    {"InfSkillShovelUp", Shape::Diamond, 0xB87333, "Shv", 1, 1},
-    {"InfSkillCritical", Shape::Diamond, 0xE53935, "Crt", 1, 1},
-    {"InfSkillPenetrateShot", Shape::Triangle, 0x42A5F5, "Pen", 1, 1},
-    {"InfSkillInstantShot", Shape::Circle, 0x7E57C2, "Ins", 1, 1},
-    {"InfSkillEvasion", Shape::RoundedRect, 0x66BB6A, "Eva", 1, 1},
-    {"InfSkillPenetrateTShot", Shape::Triangle, 0x26C6DA, "PnT", 1, 1},
-    {"InfSkillTrapNuff", Shape::RoundedRect, 0x8D6E63, "Trp", 1, 1},
+    {"InfSkillBoost", Shape::Circle, 0xFFEB3B, "SkillBoost", 1, 1},
+    {"InfSkillShovelUp", Shape::Diamond, 0xB87333, "SkillShovelUp", 1, 1},
+    {"InfSkillCritical", Shape::Diamond, 0xE53935, "SkillCritical", 1, 1},
+    {"InfSkillPenetrateShot", Shape::Triangle, 0x42A5F5, "SkillPenetrateShot", 1, 1},
+    {"InfSkillInstantShot", Shape::Circle, 0x7E57C2, "SkillInstantShot", 1, 1},
+    {"InfSkillEvasion", Shape::RoundedRect, 0x66BB6A, "SkillEvasion", 1, 1},
+    {"InfSkillPenetrateTShot", Shape::Triangle, 0x26C6DA, "SkillPenetrateTShot", 1, 1},
+    {"InfSkillTrapNuff", Shape::RoundedRect, 0x8D6E63, "SkillTrapNuff", 1, 1},
     // The lobby's endless mode and the endless result, drawn to their
     // rectangles: the mode's button, the skill slots' frame, the red notice
     // mark, the description bubble's four shapes (one per slot column) and
@@ -309,7 +312,12 @@ constexpr std::string_view kWorldLevelParts[] = {
     "SkullJaw",     "ZombieBody",     "ZombieHead",     "ZombieHand",  "ZombieLeg",
 };
 
-void AddWorldLevelLooks(engine::SpriteLooks& looks) {
+// What a look prints: its caption, or the symbol itself.
+std::string Label(std::string_view label, std::string_view language) {
+    return Captions::Find(label) ? Captions::In(language, label) : std::string(label);
+}
+
+void AddWorldLevelLooks(engine::SpriteLooks& looks, std::string_view language) {
     const engine::Color blood = FromRgb(0x8B0000);
     for (const Row& row : kLooks) {
         for (std::string_view part : kWorldLevelParts) {
@@ -321,7 +329,7 @@ void AddWorldLevelLooks(engine::SpriteLooks& looks) {
                 const engine::Color tint =
                     engine::Lerp(FromRgb(row.rgb, 1 - 0.35f * depth), blood, 0.3f * depth);
                 looks.Add(std::string(row.sprite) + "W" + std::to_string(w),
-                          {row.shape, tint, std::string(row.label), {row.width, row.height}});
+                          {row.shape, tint, Label(row.label, language), {row.width, row.height}});
             }
         }
     }
@@ -329,13 +337,22 @@ void AddWorldLevelLooks(engine::SpriteLooks& looks) {
 
 }  // namespace
 
-void AddPlaceholderLooks(engine::SpriteLooks& looks) {
+void AddPlaceholderLooks(engine::SpriteLooks& looks, std::string_view language) {
     for (const Row& row : kLooks) {
-        looks.Add(std::string(row.sprite),
-                  {row.shape, FromRgb(row.rgb), std::string(row.label), {row.width, row.height}});
+        looks.Add(
+            std::string(row.sprite),
+            {row.shape, FromRgb(row.rgb), Label(row.label, language), {row.width, row.height}});
     }
     AddTieredLooks(looks);
-    AddWorldLevelLooks(looks);
+    AddWorldLevelLooks(looks, language);
+}
+
+std::vector<std::string_view> PlaceholderLookLabels() {
+    std::vector<std::string_view> labels;
+    for (const Row& row : kLooks) {
+        labels.push_back(row.label);
+    }
+    return labels;
 }
 
 }  // namespace dw

@@ -48,7 +48,7 @@ void InstallShell(engine::Runtime& runtime) {
     }
 
     engine::SpriteLooks& looks = engine::Graphics::Of(runtime).looks();
-    AddPlaceholderLooks(looks);
+    AddPlaceholderLooks(looks, LanguageSelector::LanguageOf(runtime));
     engine::AnimatorSystem::Of(runtime).Register(CamelController());
 
     engine::Bindings& bindings = runtime.bindings();
@@ -67,6 +67,9 @@ std::optional<std::string> SetDeviceLanguage(engine::Runtime& runtime, std::stri
     }
     InstallShell(runtime);
     runtime.GetSystem<engine::DeviceLanguage>()->SetOverride(*language);
+    // The looks' captions follow the language chosen now.
+    AddPlaceholderLooks(engine::Graphics::Of(runtime).looks(),
+                        LanguageSelector::LanguageOf(runtime));
     return std::nullopt;
 }
 

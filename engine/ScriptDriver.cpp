@@ -8,8 +8,13 @@
 #include <fstream>
 #include <limits>
 
+#include "engine/Graphics.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+#include "engine/WorldText.h"
 
 namespace engine {
 namespace {
@@ -222,8 +227,13 @@ std::vector<std::string> ScriptDriver::Split(std::string_view line) {
     std::string cur;
     bool quoted = false;
     bool any = false;
-    for (char c : line) {
-        if (c == '"') {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '\\' && i + 1 < line.size() &&
+            (line[i + 1] == '"' || line[i + 1] == '\\')) {
+            // Inside quotes, \" is a quote and \\ a backslash.
+            cur += line[++i];
+        } else if (c == '"') {
             quoted = !quoted;
             any = true;
         } else if (!quoted && (c == ' ' || c == '\t' || c == '\r')) {
@@ -248,7 +258,10 @@ std::optional<std::string> ScriptDriver::RunLine(std::string_view line, bool& qu
         // A # inside quotes is kept.
         bool quoted = false;
         for (std::size_t i = 0; i < line.size(); ++i) {
-            if (line[i] == '"') {
+            if (quoted && line[i] == '\\' && i + 1 < line.size() &&
+                (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                ++i;  // an escaped quote or backslash
+            } else if (line[i] == '"') {
                 quoted = !quoted;
             } else if (line[i] == '#' && !quoted) {
                 line = line.substr(0, i);
@@ -368,6 +381,32 @@ std::optional<std::string> ScriptDriver::SetClock(const std::vector<std::string>
     return std::nullopt;
 }
 
+namespace {
+
+// The words an active object shows: its label's or world text's, else the
+// caption its sprite's placeholder look prints over it.
+std::optional<std::string> ShownText(const GameObject& o, Graphics* graphics) {
+    if (const auto* label = o.GetComponent<Text>(); label && label->isActiveAndEnabled()) {
+        return label->text();
+    }
+    if (const auto* world = o.GetComponent<WorldText>(); world && world->isActiveAndEnabled()) {
+        return world->text();
+    }
+    std::string sprite;
+    if (const auto* image = o.GetComponent<Image>(); image && image->isActiveAndEnabled()) {
+        sprite = image->sprite();
+    } else if (const auto* sr = o.GetComponent<SpriteRenderer>(); sr && sr->isActiveAndEnabled()) {
+        sprite = sr->sprite();
+    }
+    const Look* look = graphics && !sprite.empty() ? graphics->looks().Find(sprite) : nullptr;
+    if (look && !look->label.empty()) {
+        return look->label;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 nlohmann::json ScriptDriver::Dump() const {
     nlohmann::json j;
     j["scene"] = runtime_.activeScene().buildIndex;
@@ -378,6 +417,10 @@ nlohmann::json ScriptDriver::Dump() const {
         if (o->activeInHierarchy()) {
             const Vec3 p = o->transform().position();
             objects.push_back({{"name", o->name}, {"x", p.x}, {"y", p.y}});
+            if (auto shown = ShownText(*o, runtime_.GetSystem<Graphics>());
+                shown && !shown->empty()) {
+                objects.back()["text"] = std::move(*shown);
+            }
         }
     }
     j["objects"] = std::move(objects);

@@ -62,7 +62,8 @@ public:
     // A whole number that fits an int.
     static std::optional<int> ParseInt(std::string_view word);
 
-    // Splits a line into words; double quotes group words.
+    // Splits a line into words; double quotes group words, and inside them
+    // \" stands for a quote and \\ for a backslash.
     static std::vector<std::string> Split(std::string_view line);
 
 private:

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/BackKeyHandler.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -123,7 +124,8 @@ void SimulatedAdNetwork::StartShow(Showing kind, std::string adUnitId) {
     showing_ = kind;
     showRemaining_ = options_.showSeconds;
     showingAdUnitId_ = std::move(adUnitId);
-    OpenPlaceholder(kind == Showing::Rewarded ? "Rewarded video" : "Advertisement");
+    const std::string_view key = kind == Showing::Rewarded ? "RewardedVideo" : "Advertisement";
+    OpenPlaceholder(captionOf ? captionOf(key) : std::string(key));
     Emit({.type = kind == Showing::Rewarded ? engine::AdEventType::RewardedVideoShown
                                             : engine::AdEventType::InterstitialShown,
           .adUnitId = showingAdUnitId_});
@@ -159,6 +161,8 @@ void SimulatedAdNetwork::OpenPlaceholder(std::string_view title) {
     auto& image = cover.AddComponent<engine::Image>();
     image.SetColor({0.05f, 0.05f, 0.08f, 1});
     image.raycastTarget = true;  // the game beneath takes no touches
+    // An advertisement runs out; the back key does not reach the game under it.
+    cover.AddComponent<engine::BackKeyHandler>();
 
     Label(runtime_, "Title", cover.transform(), {0, 80}, 64, std::string(title));
     engine::Text& count = Label(runtime_, "Countdown", cover.transform(), {0, -80}, 96,

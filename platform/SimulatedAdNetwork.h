@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ public:
 
     explicit SimulatedAdNetwork(engine::Runtime& runtime);
     SimulatedAdNetwork(engine::Runtime& runtime, Options options);
+
+    // The placeholder's title in the game's language, from the caption key
+    // "RewardedVideo" or "Advertisement"; the key itself when unset.
+    std::function<std::string(std::string_view key)> captionOf;
 
     // Scripting: whether the following requests fill (both do by default).
     void SetRewardedFill(bool fill) { rewardedFill_ = fill; }

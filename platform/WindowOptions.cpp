@@ -47,7 +47,11 @@ bool WindowOptions::Consume(std::span<const char* const> argv, std::size_t& i, s
 }
 
 std::string_view WindowOptions::Usage() {
-    return "[--window WxH] [--screen WxH] [--frames N] [--screenshot FILE.png]";
+    return "  --window WxH         the window's first size in pixels (default 540x960)\n"
+           "  --screen WxH         the logical screen the game sees (default 1242x2208)\n"
+           "  --frames N           stop after N frames (0, the default: run until closed)\n"
+           "  --screenshot FILE    write the last frame as a PNG picture and stop\n"
+           "                       (after --frames frames, 30 if not given)\n";
 }
 
 }  // namespace platform

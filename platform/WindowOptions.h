@@ -26,6 +26,7 @@ struct WindowOptions {
     // it used. Returns false when argv[i] is not a window option; a bad
     // value sets `error`.
     bool Consume(std::span<const char* const> argv, std::size_t& i, std::string& error);
+    // One line an option (two for --screenshot), for the program's help.
     static std::string_view Usage();
 };
 

@@ -1,3 +1,4 @@
+#include "content/Captions.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/Canvas.h"
@@ -12,9 +13,9 @@ void BuildDemoScene(engine::Runtime& rt) {
     auto& switcher = scenes::AddDebugSceneSwitcher(rt);
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "DemoCanvas", 0);
     scenes::AddLabel(rt, "Caption", canvas.transform(), {0.5f, 0.5f}, {0, 200}, {1100, 160},
-                     "DemoScene", 80);
-    scenes::AddButton(rt, "LobbyButton", canvas.transform(), {0.5f, 0.5f}, {0, -100}, "Lobby",
-                      &switcher, "DebugSceneSwitcher::GoToLoby");
+                     Captions::Of(rt, "DemoTitle"), 80);
+    scenes::AddButton(rt, "LobbyButton", canvas.transform(), {0.5f, 0.5f}, {0, -100},
+                      Captions::Of(rt, "Lobby"), &switcher, "DebugSceneSwitcher::GoToLoby");
 }
 
 }  // namespace dw

@@ -1,4 +1,5 @@
 #include <string>
+#include "content/Captions.h"
 
 #include "content/maps/InfinityChunks.h"
 #include "content/scenes/DeathEffectParts.h"
@@ -107,7 +108,7 @@ void AddMetreDisplay(engine::Runtime& rt) {
     ui.arrow = arrowRect.gameObject().ref();
 
     engine::Text& caption = scenes::AddLabel(rt, "AcquireText", root, {0.5f, 0.5f}, {0, -480},
-                                             {1000, 120}, "New skill!", 80);
+                                             {1000, 120}, Captions::Of(rt, "NewSkill"), 80);
     caption.outlineWidth = 4;
     caption.raycastTarget = false;
 

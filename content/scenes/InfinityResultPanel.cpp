@@ -1,4 +1,5 @@
 #include "content/scenes/InfinityResultPanel.h"
+#include "content/Captions.h"
 
 #include <string>
 
@@ -48,12 +49,13 @@ void AddWidgets(engine::Runtime& rt, InfinityResultManager& manager, InfinityRes
                         kPanelOrder, kWindowSize);
     AddPopUpEffect(popUp);
     engine::RectTransform& panel = *popUp.shade;
+    AddBackKey(panel.gameObject());  // the result has no way back
     engine::Transform& root = popUp.window->transform();
 
     const LocalizationString* texts = LocalizationString::instance.Get();
     engine::Text& title =
         AddLabel(rt, "InfinityResultTitle", root, {0.5f, 0.5f}, {0, 460}, {860, 140},
-                 texts != nullptr ? texts->infinityModeMapText : std::string("Endless"), 72);
+                 texts != nullptr ? texts->infinityModeMapText : Captions::Of(rt, "Endless"), 72);
     title.outlineWidth = 3;
     ui.currentScoreText = RefOf(AddScore(rt, "InfinityCurrentScore", root, 180, 150));
     engine::Image& crown =
@@ -62,8 +64,9 @@ void AddWidgets(engine::Runtime& rt, InfinityResultManager& manager, InfinityRes
     ui.bestScoreText = RefOf(AddScore(rt, "InfinityBestScore", root, -90, 90));
 
     ui.lobyButtonSprites = {"StageStartOff", "StageStart"};
-    engine::Button& loby = AddPictureButton(rt, "InfinityResultLobyButton", root, {0, -400},
-                                            {520, 180}, "StageStart", "LOBBY", 72);
+    engine::Button& loby =
+        AddPictureButton(rt, "InfinityResultLobyButton", root, {0, -400}, {520, 180}, "StageStart",
+                         Captions::Of(rt, "LobbyButton"), 72);
     AddHoldLook(loby, manager, "InfinityResultManager::GoToLoby");
     ui.lobyButtonImage = RefOf(*loby.gameObject().GetComponent<engine::Image>());
 

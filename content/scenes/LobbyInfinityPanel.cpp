@@ -1,4 +1,5 @@
 #include "content/scenes/LobbyInfinityPanel.h"
+#include "content/Captions.h"
 
 #include <cstddef>
 #include <string>
@@ -94,9 +95,9 @@ void AddEntryButton(engine::Runtime& rt, InfinityManager& manager, InfinityManag
     rect.gameObject().AddComponent<engine::Image>().SetSprite("InfinityModeButton");
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.onClick.AddBinding(manager, "InfinityManager::OpenInfinityPanel");
-    engine::Text& caption =
-        AddLabel(rt, "InfinityGameButtonLabel", rect.transform(), {0.5f, 0.5f}, {0, 0}, {300, 140},
-                 Localized(&LocalizationString::infinityModeMapText, "Endless"), 44);
+    engine::Text& caption = AddLabel(
+        rt, "InfinityGameButtonLabel", rect.transform(), {0.5f, 0.5f}, {0, 0}, {300, 140},
+        Localized(&LocalizationString::infinityModeMapText, Captions::Of(rt, "Endless")), 44);
     caption.outlineWidth = 2;
     engine::Image& mark = AddCentredPicture(rt, "InfinityUnLockNoticeMark", rect.transform(),
                                             {140, 60}, {64, 64}, "NoticeMark");
@@ -182,9 +183,9 @@ void AddPanel(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
     manager.popUpPanelEffect = RefOf(*popUp.effect);
     engine::Transform& root = popUp.panel.window->transform();
 
-    engine::Text& title =
-        AddLabel(rt, "InfinityTitle", root, {0.5f, 0.5f}, {0, 400}, {860, 140},
-                 Localized(&LocalizationString::infinityModeMapText, "Endless"), 72);
+    engine::Text& title = AddLabel(
+        rt, "InfinityTitle", root, {0.5f, 0.5f}, {0, 400}, {860, 140},
+        Localized(&LocalizationString::infinityModeMapText, Captions::Of(rt, "Endless")), 72);
     title.outlineWidth = 3;
     engine::Text& best =
         AddLabel(rt, "InfinityBestScore", root, {0.5f, 0.5f}, {0, 80}, {860, 200}, "0m", 120);
@@ -197,14 +198,17 @@ void AddPanel(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& 
     }
     ui.startButtonSprites = {"StageStart", "StageStartOff"};
     ui.quitButtonSprites = {"StageQuit", "StageQuitOff"};
-    engine::Button& start = AddPanelButton(
-        rt, "InfinityStartButton", root, {0, -330}, {520, 180}, "StageStart", "START", stages,
-        "MapSelectionManager::EnterTheInfinityMode", manager, "ChangeInfinityStartButton");
-    engine::Button& quit = AddPanelButton(
-        rt, "InfinityQuitButton", root, {410, 460}, {130, 130}, "StageQuit", "X", &manager,
-        "InfinityManager::CloseInfinityPanel", manager, "ChangeInfinityQuitButton");
+    engine::Button& start = AddPanelButton(rt, "InfinityStartButton", root, {0, -330}, {520, 180},
+                                           "StageStart", Captions::Of(rt, "Start"), stages,
+                                           "MapSelectionManager::EnterTheInfinityMode", manager,
+                                           "ChangeInfinityStartButton");
+    engine::Button& quit =
+        AddPanelButton(rt, "InfinityQuitButton", root, {410, 460}, {130, 130}, "StageQuit",
+                       Captions::Of(rt, "CloseMark"), &manager,
+                       "InfinityManager::CloseInfinityPanel", manager, "ChangeInfinityQuitButton");
     ui.startButtonImage = ImageOf(start);
     ui.quitButtonImage = ImageOf(quit);
+    AddBackKey(popUp.panel.shade->gameObject(), &manager, "InfinityManager::CloseInfinityPanel");
     ui.infinityPanel = popUp.panel.shade->gameObject().ref();
     popUp.panel.shade->gameObject().SetActive(false);
 }
@@ -218,10 +222,12 @@ void AddNewItemPopUp(engine::Runtime& rt, InfinityManager& manager, InfinityMana
     text.outlineWidth = 2;
     ui.infinityNewItemText = RefOf(text);
     ui.infinityNewItemButtonSprites = {"StageStart", "StageStartOff"};
-    engine::Button& get = AddPanelButton(
-        rt, "InfinityNewItemGetButton", root, {0, -170}, {400, 150}, "StageStart", "OK", &manager,
-        "InfinityManager::GetInfinityItem", manager, "ChangeInfinityGetItemButton");
+    engine::Button& get =
+        AddPanelButton(rt, "InfinityNewItemGetButton", root, {0, -170}, {400, 150}, "StageStart",
+                       Captions::Of(rt, "Ok"), &manager, "InfinityManager::GetInfinityItem",
+                       manager, "ChangeInfinityGetItemButton");
     ui.infinityNewItemButtonImage = ImageOf(get);
+    AddBackKey(popUp.panel.shade->gameObject());  // a reward is taken, never closed
     ui.infinityNewItemPanel = popUp.panel.shade->gameObject().ref();
     popUp.panel.shade->gameObject().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #include <string>
 #include <vector>
+#include "content/Captions.h"
 
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
@@ -79,11 +80,12 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "LobbyCanvas", 0);
     engine::Transform& root = canvas.transform();
     const LocalizationString* texts = LocalizationString::instance.Get();
-    scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160}, "DUNEWARDEN", 96);
+    scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160},
+                     Captions::Of(rt, "GameTitle"), 96);
     scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
                      texts ? texts->tapToStartText : std::string(), 48);
-    scenes::AddButton(rt, "DemoButton", root, {0.5f, 0}, {400, 150}, "Demo", &switcher,
-                      "DebugSceneSwitcher::GoToDemoScene");
+    scenes::AddButton(rt, "DemoButton", root, {0.5f, 0}, {400, 150}, Captions::Of(rt, "Demo"),
+                      &switcher, "DebugSceneSwitcher::GoToDemoScene");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/scenes/LobbyStagePanel.h"
+#include "content/Captions.h"
 
 #include <string>
 
@@ -108,12 +109,13 @@ void AddPanel(engine::Runtime& rt, MapSelectionManager& manager, MapSelectionUIM
         AddPanelButton(rt, "NextButton", root, {390, 200}, {150, 150}, "StageArrow", ">", manager,
                        "OnClickNextButton", "ChangeNextButton");
     engine::Button& start =
-        AddPanelButton(rt, "StartButton", root, {0, -430}, {520, 180}, "StageStart", "START",
-                       manager, "OnClickPlayButton", "ChangePlayButton");
-    engine::Button& quit =
-        AddPanelButton(rt, "QuitButton", root, {410, 610}, {130, 130}, "StageQuit", "X", manager,
-                       "CloseMapSelectionPanel", "ChangeQuitButton");
+        AddPanelButton(rt, "StartButton", root, {0, -430}, {520, 180}, "StageStart",
+                       Captions::Of(rt, "Start"), manager, "OnClickPlayButton", "ChangePlayButton");
+    engine::Button& quit = AddPanelButton(rt, "QuitButton", root, {410, 610}, {130, 130},
+                                          "StageQuit", Captions::Of(rt, "CloseMark"), manager,
+                                          "CloseMapSelectionPanel", "ChangeQuitButton");
 
+    AddBackKey(panel.gameObject(), &manager, "MapSelectionManager::CloseMapSelectionPanel");
     ui.mapSelectionPanel = panel.gameObject().ref();
     ui.stageName = name.RefTo(&name);
     ui.lockImage = lock.RefTo(&lock);

@@ -1,9 +1,11 @@
 #include "content/scenes/OptionPanel.h"
+#include "content/Captions.h"
 
 #include <string>
 #include <string_view>
 
 #include "content/scenes/SceneParts.h"
+#include "engine/BackKeyHandler.h"
 #include "engine/Bindings.h"
 #include "engine/Button.h"
 #include "engine/Canvas.h"
@@ -50,22 +52,27 @@ void AddWidgets(engine::Runtime& rt, OptionManager& manager, OptionUIManager& ui
     PopUpPanelEffect& effect = AddPopUpEffect(popUp);
     manager.popUpPanelEffect = effect.RefTo(&effect);
 
-    AddLabel(rt, "OptionTitle", root, {0.5f, 0.5f}, {0, 420}, {700, 120}, "Options", 72)
+    AddLabel(rt, "OptionTitle", root, {0.5f, 0.5f}, {0, 420}, {700, 120},
+             Captions::Of(rt, "Options"), 72)
         .outlineWidth = 3;
     ui.closeButtonSprites = {"ButtonPressed", "CloseButton"};
     ui.homeButtonSprites = {"ButtonPressed", "Button"};
     ui.bgmButtonSprites = {"Button", "ButtonLocked"};
     ui.esmButtonSprites = {"Button", "ButtonLocked"};
-    engine::Image& close =
-        AddPanelButton(rt, "OptionCloseButton", root, {360, 460}, {130, 130}, "CloseButton", "X",
-                       manager, "CloseOptionPanel", "ChangeQuitButton");
-    engine::Image& bgm = AddPanelButton(rt, "BgmButton", root, {0, 180}, {520, 160}, "Button",
-                                        "Music", manager, "OnClickBgmMuteButton", "");
-    engine::Image& esm = AddPanelButton(rt, "EsmButton", root, {0, -20}, {520, 160}, "Button",
-                                        "Sound", manager, "OnClickEsmMuteButton", "");
-    engine::Image& home = AddPanelButton(rt, "HomeButton", root, {0, -300}, {520, 160}, "Button",
-                                         "Home", manager, "OnClickHomeButton", "ChangeHomeButton");
+    engine::Image& close = AddPanelButton(rt, "OptionCloseButton", root, {360, 460}, {130, 130},
+                                          "CloseButton", Captions::Of(rt, "CloseMark"), manager,
+                                          "CloseOptionPanel", "ChangeQuitButton");
+    engine::Image& bgm =
+        AddPanelButton(rt, "BgmButton", root, {0, 180}, {520, 160}, "Button",
+                       Captions::Of(rt, "Music"), manager, "OnClickBgmMuteButton", "");
+    engine::Image& esm =
+        AddPanelButton(rt, "EsmButton", root, {0, -20}, {520, 160}, "Button",
+                       Captions::Of(rt, "Sound"), manager, "OnClickEsmMuteButton", "");
+    engine::Image& home =
+        AddPanelButton(rt, "HomeButton", root, {0, -300}, {520, 160}, "Button",
+                       Captions::Of(rt, "Home"), manager, "OnClickHomeButton", "ChangeHomeButton");
 
+    AddBackKey(panel.gameObject(), &manager, "OptionManager::CloseOptionPanel");
     ui.optionPanel = panel.gameObject().ref();
     ui.closeButtonImage = close.RefTo(&close);
     ui.homeButtonImage = home.RefTo(&home);
@@ -108,6 +115,16 @@ void AddOptionPanel(engine::Runtime& rt) {
     if (engine::GameObject* option = rt.Find("OptionButton")) {
         if (auto* button = option->GetComponent<engine::Button>()) {
             button->onClick.AddBinding(manager, "OptionManager::OpenOptionPanel");
+            // With nothing open, the back key presses the option button (a
+            // locked button stays shut to it too).
+            auto& back = AddBackKey(*option);
+            back.fallback = true;
+            back.onBack.AddListener([ref = button->RefTo(button)] {
+                engine::Button* b = ref.Get();
+                if (b && b->interactable()) {
+                    b->onClick.Invoke();
+                }
+            });
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "content/scenes/ResultPanel.h"
+#include "content/Captions.h"
 
 #include <array>
 #include <string>
@@ -79,6 +80,7 @@ void AddWidgets(engine::Runtime& rt, ResultManager& manager, ResultUIManager& ui
     const ShadedWindow shaded = AddShadedWindow(rt, {"ResultCanvas", "ResultPanel", "ResultWindow"},
                                                 kPanelOrder, kWindowSize);
     engine::RectTransform& panel = *shaded.shade;
+    AddBackKey(panel.gameObject());  // the result has no way back
     engine::Transform& root = shaded.window->transform();
     root.SetLocalScale({kWindowScale, kWindowScale, 1});
 
@@ -95,12 +97,15 @@ void AddWidgets(engine::Runtime& rt, ResultManager& manager, ResultUIManager& ui
     // The multiplier button drops while held by moving inside its holder.
     engine::RectTransform& holder =
         AddRect(rt, "AdButtonHolder", root, {0.5f, 0.5f}, {0, -62}, {110, 26});
-    engine::Button& ad = AddPanelButton(rt, "AdButton", holder.transform(), {0, 0}, {110, 26},
-                                        "Watch a video", manager, "ShowAd", "ChangeAdButton");
-    engine::Button& loby = AddPanelButton(rt, "LobyButton", root, {-45, -112}, {80, 26}, "Home",
-                                          manager, "GoToLoby", "ChangeGoToLobyButton");
-    engine::Button& retry = AddPanelButton(rt, "RetryButton", root, {45, -112}, {80, 26}, "Retry",
-                                           manager, "RetryGame", "ChangeRetryButton");
+    engine::Button& ad =
+        AddPanelButton(rt, "AdButton", holder.transform(), {0, 0}, {110, 26},
+                       Captions::Of(rt, "WatchVideo"), manager, "ShowAd", "ChangeAdButton");
+    engine::Button& loby =
+        AddPanelButton(rt, "LobyButton", root, {-45, -112}, {80, 26}, Captions::Of(rt, "Home"),
+                       manager, "GoToLoby", "ChangeGoToLobyButton");
+    engine::Button& retry =
+        AddPanelButton(rt, "RetryButton", root, {45, -112}, {80, 26}, Captions::Of(rt, "Retry"),
+                       manager, "RetryGame", "ChangeRetryButton");
 
     ui.resultPanel = panel.gameObject().ref();
     ui.collectionText = caption.RefTo(&caption);

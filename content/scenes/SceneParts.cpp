@@ -1,5 +1,7 @@
 #include "content/scenes/SceneParts.h"
+#include "content/Captions.h"
 
+#include "engine/BackKeyHandler.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -133,6 +135,15 @@ PopUpPanelEffect& AddPopUpEffect(const ShadedWindow& panel) {
     return effect;
 }
 
+engine::BackKeyHandler& AddBackKey(engine::GameObject& panel, engine::Component* target,
+                                   std::string qualifiedMethod) {
+    auto& handler = panel.AddComponent<engine::BackKeyHandler>();
+    if (target) {
+        handler.onBack.AddBinding(*target, std::move(qualifiedMethod));
+    }
+    return handler;
+}
+
 namespace {
 
 void AddGameSounds(engine::Runtime& runtime) {
@@ -167,10 +178,10 @@ void AddGameSounds(engine::Runtime& runtime) {
 // The caption of the mode the scene was entered in: the endless title, or
 // the name of the staged map being played (the names are listed in stage
 // order, separated by commas).
-std::string ModeCaption() {
+std::string ModeCaption(const engine::Runtime& runtime) {
     const LocalizationString* texts = LocalizationString::instance.Get();
     if (!texts) {
-        return StageManager::isInfinityMode ? "Endless" : "Stage";
+        return Captions::Of(runtime, StageManager::isInfinityMode ? "Endless" : "Stage");
     }
     if (StageManager::isInfinityMode) {
         return texts->infinityModeMapText;
@@ -194,11 +205,14 @@ void AddGameSceneShell(engine::Runtime& runtime) {
 
     engine::Canvas& canvas = AddScreenCanvas(runtime, "GameCanvas", 0);
     engine::Transform& root = canvas.transform();
-    AddLabel(runtime, "ModeCaption", root, {0.5f, 1}, {0, -160}, {1100, 120}, ModeCaption(), 64);
+    AddLabel(runtime, "ModeCaption", root, {0.5f, 1}, {0, -160}, {1100, 120}, ModeCaption(runtime),
+             64);
     // The option panel hooks itself onto its button; the bag's panel comes
     // with the lobby's shops, its button is here for the locks.
-    auto& option = AddButton(runtime, "OptionButton", root, {1, 1}, {-220, -320}, "Option");
-    auto& bag = AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, "Bag");
+    auto& option = AddButton(runtime, "OptionButton", root, {1, 1}, {-220, -320},
+                             Captions::Of(runtime, "Option"));
+    auto& bag =
+        AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, Captions::Of(runtime, "Bag"));
 
     engine::GameObject& managers = runtime.CreateObject("ButtonInteractionManager");
     auto& ui = managers.AddComponent<ButtonInteractionUIManager>();

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 
 namespace engine {
+class BackKeyHandler;
 class Button;
 class Camera;
 class Canvas;
@@ -86,6 +87,13 @@ ShadedWindow AddShadedWindow(engine::Runtime& runtime, const PanelNames& names, 
                              engine::Vec2 size);
 // The window's opening and closing animation; its close hides the shade.
 PopUpPanelEffect& AddPopUpEffect(const ShadedWindow& panel);
+
+// Puts a panel under the back key while `panel` is shown: the key calls
+// "Class::Method" on `target` (its close), or without a target the panel
+// holds the key and nothing beneath it hears it. Every panel that can be
+// open in a scene gets one such line.
+engine::BackKeyHandler& AddBackKey(engine::GameObject& panel, engine::Component* target = nullptr,
+                                   std::string qualifiedMethod = {});
 
 // Binds "Class::Method(true)" and "Class::Method(false)" to a method of T
 // taking the flag, for scene data that cannot pass arguments.

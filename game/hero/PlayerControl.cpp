@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/EventSystem.h"
 #include "engine/GameObject.h"
+#include "engine/Graphics.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -72,10 +74,25 @@ std::optional<engine::Vec2> PlayerControl::PointerWorld(bool pressing) const {
     return cam->ScreenToWorldPoint(PointerScreen(pressing)).xy();
 }
 
-void PlayerControl::Update() {
+bool PlayerControl::KeysReachJoyStick() const {
     const engine::EventTrigger* area = joyStickArea.Get();
-    const bool locked = area && !area->isActiveAndEnabled();
-    const bool held = engine::Input::virtualStickHeld() && !locked;
+    if (!area) {
+        return true;  // a scene without a touch area: nothing can cover it
+    }
+    if (!area->isActiveAndEnabled()) {
+        return false;
+    }
+    // The keys press where the joystick rests, as a finger would: a panel,
+    // its shade or a button over that point takes the press instead.
+    const auto hit = engine::Graphics::Of(runtime()).Raycast(keyStickScreenPos);
+    const engine::GameObject* taker =
+        hit ? engine::EventSystem::HandlerObject(hit->object, engine::PointerEventKind::Down)
+            : nullptr;
+    return taker == &area->gameObject();
+}
+
+void PlayerControl::Update() {
+    const bool held = engine::Input::virtualStickHeld() && KeysReachJoyStick();
     if (held && !keyStickActive_ && !engine::Input::pointerHeld() &&
         !IsRoutineRunning("PressButton")) {
         keyStickActive_ = true;

@@ -36,8 +36,9 @@ public:
     // Scene data: the camera that converts the pointer into world points.
     engine::Ref<engine::Camera> mainCam;
     // Scene data: where the keyboard's drag starts, in screen pixels, and
-    // the joystick's touch area, whose lock (tutorials, the bag) holds the
-    // keys back too.
+    // the joystick's touch area. The keys follow the pointer's rule: they
+    // reach the joystick only while a press at that point would (no lock of
+    // the area by a tutorial or the bag, no panel or shade over it).
     engine::Vec2 keyStickScreenPos{621, 500};
     engine::Ref<engine::EventTrigger> joyStickArea;
 
@@ -74,6 +75,7 @@ private:
     // presses at its rest point and drags from there).
     engine::Vec2 PointerScreen(bool pressing) const;
     std::optional<engine::Vec2> PointerWorld(bool pressing) const;
+    bool KeysReachJoyStick() const;
     void Step(GameTag::Direction dir);
     void StartLock();
     bool IsDeadAnimRunning() const;

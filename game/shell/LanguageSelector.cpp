@@ -24,8 +24,13 @@ void LanguageSelector::Awake() {
     Init();
 }
 
+std::string_view LanguageSelector::LanguageOf(const engine::Runtime& runtime) {
+    return engine::DeviceLanguage::Of(runtime) == engine::SystemLanguage::Korean ? "korean"
+                                                                                 : "english";
+}
+
 void LanguageSelector::Init() {
-    if (engine::DeviceLanguage::Of(runtime()) == engine::SystemLanguage::Korean) {
+    if (LanguageOf(runtime()) == "korean") {
         SelectKorean();
     } else {
         SelectEnglish();

@@ -5,6 +5,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class Runtime;
+}  // namespace engine
+
 namespace dw {
 
 // Picks the display language from the device once, when it is created, and
@@ -18,6 +22,9 @@ public:
 
     // Korean devices get "korean", every other language "english".
     void Init();
+    // The language Init chooses on the runtime's device: "korean" or
+    // "english". The captions of the scenes follow it too.
+    static std::string_view LanguageOf(const engine::Runtime& runtime);
     // Load that language, then post Localization (unless the load failed).
     void SelectKorean();
     void SelectEnglish();

@@ -26,6 +26,7 @@ TEST_F(HeadlessBinary, ScriptSetsPrefsAndDumpsThemAcrossRuns) {
     EXPECT_EQ(j["prefs"]["Stage"], 1);
     EXPECT_EQ(j["prefs"]["Tutorial"], true);
     EXPECT_EQ(j["prefs"]["Blob"]["bytes"], "00ff10");
+    EXPECT_EQ(j["prefs"]["Name"], "say \"hi\"; DROP TABLE prefs");
     EXPECT_TRUE(j.contains("scene"));
     EXPECT_TRUE(j["objects"].is_array());
 

@@ -23,6 +23,10 @@ TEST(ScriptDriver, SplitsWordsAndKeepsQuotedGroups) {
         {"  frames\t3  ", {"frames", "3"}},
         {"pref set Name text \"two words\"", {"pref", "set", "Name", "text", "two words"}},
         {"pref set Empty text \"\"", {"pref", "set", "Empty", "text", ""}},
+        {R"(pref set Q text "say \"hi\"")", {"pref", "set", "Q", "text", R"(say "hi")"}},
+        {R"(pref set B text "C:\\dir\\" x)", {"pref", "set", "B", "text", R"(C:\dir\)", "x"}},
+        // Outside quotes, and before any other letter, a backslash is itself.
+        {R"(a\"b c" "\n")", {"a\\b c", R"(\n)"}},
         {"", {}},
     };
     for (const auto& c : cases) {
@@ -43,8 +47,10 @@ TEST(ScriptDriver, PrefCommandsStoreTypedValues) {
     Runtime rt({});
     ScriptDriver d(rt);
     ASSERT_TRUE(d.Run("pref set A int -7\npref set B bool false\npref set C bytes 0a0B\n"
-                      "pref set D text \"x'; --\"\n")
+                      "pref set D text \"x'; --\"\n"
+                      "pref set E text \"a \\\" # not a comment\" # a comment\n")
                     .ok);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("E"), "a \" # not a comment");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("A"), -7);
     EXPECT_TRUE(engine::PlayerPrefs::HasKey("B"));
     EXPECT_EQ(engine::PlayerPrefs::GetBytes("C"), (engine::Bytes{0x0a, 0x0b}));

@@ -24,3 +24,4 @@ list(APPEND DW_TEST_SOURCES
     engine/UiHitTests.cpp
 )
 list(APPEND DW_TEST_SOURCES engine/BroadPhaseTests.cpp engine/DestroySweepTests.cpp)
+list(APPEND DW_TEST_SOURCES engine/BackKeyRouterTests.cpp)

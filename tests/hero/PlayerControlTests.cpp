@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/EventTrigger.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "game/hero/CamMover.h"
 #include "game/hero/JoyStick.h"
@@ -455,8 +458,21 @@ TEST_F(JoyStickDrive, TheArrowKeysDriveTheSamePath) {
     EXPECT_FALSE(stick->joyStick->activeSelf());
 }
 
+// A screen canvas at `order` with one clear, touch-taking image over the
+// whole screen.
+engine::GameObject& AddScreenCover(engine::Runtime& rt, const char* name, int order) {
+    auto& canvas = rt.CreateObject(std::string(name) + "Canvas").AddComponent<engine::Canvas>();
+    canvas.renderMode = engine::CanvasRenderMode::ScreenSpaceOverlay;
+    canvas.sortingOrder = order;
+    canvas.Fit();
+    engine::GameObject& cover = rt.CreateObject(name, &canvas.transform());
+    engine::RectTransform::Of(cover).Stretch();
+    cover.AddComponent<engine::Image>().SetColor(engine::Color::clear());
+    return cover;
+}
+
 TEST_F(JoyStickDrive, TheKeysHonourTheJoystickLock) {
-    auto& trigger = rig.rt.CreateObject("Area").AddComponent<engine::EventTrigger>();
+    auto& trigger = AddScreenCover(rig.rt, "Area", -10).AddComponent<engine::EventTrigger>();
     rig.control->joyStickArea = trigger.RefTo(&trigger);
     trigger.SetEnabled(false);
     auto& events = engine::EventSystem::Of(rig.rt);
@@ -466,6 +482,30 @@ TEST_F(JoyStickDrive, TheKeysHonourTheJoystickLock) {
     trigger.SetEnabled(true);
     rig.rt.RunFrames(4);
     EXPECT_EQ(dw::Matrix::playerYIdx, 1) << "WASD as well as the arrows";
+}
+
+// An overlay over the joystick's rest point takes the keys as it takes the
+// finger: a key held when it opens lets the joystick go, and nothing steps
+// until it closes.
+TEST_F(JoyStickDrive, TheKeysStopAtAPanelCoveringTheJoystick) {
+    auto& trigger = AddScreenCover(rig.rt, "Area", -10).AddComponent<engine::EventTrigger>();
+    rig.control->joyStickArea = trigger.RefTo(&trigger);
+    engine::GameObject& shade = AddScreenCover(rig.rt, "Shade", 5);
+    shade.transform().parent()->gameObject().SetActive(false);
+    auto& events = engine::EventSystem::Of(rig.rt);
+    events.KeyDown("Down");
+    rig.rt.RunFrames(4);
+    ASSERT_EQ(dw::Matrix::playerYIdx, 1);
+    ASSERT_TRUE(stick->joyStick->activeSelf());
+
+    shade.transform().parent()->gameObject().SetActive(true);
+    rig.rt.RunSeconds(1);
+    EXPECT_EQ(dw::Matrix::playerYIdx, 1) << "no step under the panel";
+    EXPECT_FALSE(stick->joyStick->activeSelf());
+
+    shade.transform().parent()->gameObject().SetActive(false);
+    rig.rt.RunFrames(4);
+    EXPECT_EQ(dw::Matrix::playerYIdx, 2) << "the held key goes on once the panel is gone";
 }
 
 TEST_F(JoyStickDrive, TheDeathAnimationShutsTheJoystickOut) {

@@ -5,3 +5,4 @@ list(APPEND DW_TEST_SOURCES
     platform/SdlAudioBackendTests.cpp
 )
 list(APPEND DW_TEST_SOURCES platform/PngImageTests.cpp platform/WindowOptionsTests.cpp)
+list(APPEND DW_TEST_SOURCES platform/HostIdentityTests.cpp)

@@ -13,3 +13,4 @@ list(APPEND DW_TEST_SOURCES
 list(APPEND DW_TEST_SOURCES
     shell/OptionPanelTests.cpp
 )
+list(APPEND DW_TEST_SOURCES shell/CaptionTableTests.cpp)

@@ -1,0 +1,120 @@
+#include "content/Captions.h"
+
+#include "engine/Log.h"
+#include "game/shell/LanguageSelector.h"
+
+namespace dw {
+namespace {
+
+// Every caption, one row a key. The placeholder art's names are kept short
+// (a syllable or two) so they fit inside one cell.
+constexpr Captions::Row kRows[] = {
+    // Buttons and titles of the scenes and panels
+    {"GameTitle", "DUNEWARDEN", "듄워든"},
+    {"Start", "START", "시작"},
+    {"Option", "Option", "옵션"},
+    {"Bag", "Bag", "가방"},
+    {"Options", "Options", "설정"},
+    {"Music", "Music", "음악"},
+    {"Sound", "Sound", "효과음"},
+    {"Home", "Home", "홈"},
+    {"Retry", "Retry", "다시 하기"},
+    {"WatchVideo", "Watch a video", "영상 보기"},
+    {"LobbyButton", "LOBBY", "로비"},
+    {"Lobby", "Lobby", "로비"},
+    {"Ok", "OK", "확인"},
+    {"NewSkill", "New skill!", "새 스킬!"},
+    {"Demo", "Demo", "데모"},
+    {"DemoTitle", "Demo scene", "데모 장면"},
+    {"Endless", "Endless", "무한 모드"},
+    {"Stage", "Stage", "스테이지"},
+    {"Lock", "Lock", "잠김"},
+    {"Best", "Best", "최고"},
+    // Marks that read the same in both languages
+    {"InfoMark", "i", "i"},
+    {"CloseMark", "X", "X"},
+    {"RewardedVideo", "Rewarded video", "보상형 광고"},
+    {"Advertisement", "Advertisement", "광고"},
+    // The placeholder art's names
+    {"Stone", "St", "돌"},
+    {"Column", "Co", "기둥"},
+    {"Ruby", "Ru", "루비"},
+    {"Emerald", "Em", "에메"},
+    {"Sapphire", "Sa", "사파"},
+    {"Amethyst", "Am", "자수"},
+    {"Opal", "Op", "오팔"},
+    {"Gold", "G", "금"},
+    {"BigGold", "GG", "큰금"},
+    {"Diamond", "Di", "다이아"},
+    {"GoldKey", "Key", "열쇠"},
+    {"Box", "Box", "상자"},
+    {"RewardBox", "Rw", "보상"},
+    {"GoldBox", "GB", "황금"},
+    {"Water", "W", "물"},
+    {"MapPaper", "Map", "지도"},
+    {"StonePlate", "SP", "석판"},
+    {"Trap", "Tr", "함정"},
+    {"FireShooter", "Fi", "불"},
+    {"ArrowShooter", "Ar", "화살"},
+    {"Meteor", "Me", "운석"},
+    {"Mummy", "Mu", "미라"},
+    {"Skeleton", "Sk", "해골"},
+    {"Zombie", "Zo", "좀비"},
+    {"Skull", "Su", "두개골"},
+    {"Mimic", "Mi", "미믹"},
+    {"Cobra", "Cb", "코브라"},
+    {"Coffin", "Cf", "관"},
+    {"Scorpion", "Sc", "전갈"},
+    {"Golem", "Go", "골렘"},
+    {"Anubis", "An", "아누비스"},
+    {"Osiris", "Os", "오시리스"},
+    {"Set", "Set", "세트"},
+    {"Sekhmet", "Se", "세크메트"},
+    {"La", "La", "라"},
+    {"Hero", "H", "용사"},
+    {"AttackPet", "P", "펫"},
+    {"HeadShot", "HS", "급소"},
+    {"Pyramid", "Pyr", "피라미드"},
+    {"Camel", "Camel", "낙타"},
+    {"BluePotion", "BP", "파란약"},
+    {"RedPotion", "RP", "빨간약"},
+    // The endless skills' pictures
+    {"SkillBoost", "Bst", "가속"},
+    {"SkillShovelUp", "Shv", "삽"},
+    {"SkillCritical", "Crt", "치명"},
+    {"SkillPenetrateShot", "Pen", "관통"},
+    {"SkillInstantShot", "Ins", "즉발"},
+    {"SkillEvasion", "Eva", "회피"},
+    {"SkillPenetrateTShot", "PnT", "삼관통"},
+    {"SkillTrapNuff", "Trp", "함정"},
+};
+
+}  // namespace
+
+std::span<const Captions::Row> Captions::Table() {
+    return kRows;
+}
+
+const Captions::Row* Captions::Find(std::string_view key) {
+    for (const Row& row : kRows) {
+        if (row.key == key) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::string Captions::In(std::string_view language, std::string_view key) {
+    const Row* row = Find(key);
+    if (row == nullptr) {
+        engine::Log::Error("text", "no caption " + std::string(key));
+        return std::string(key);
+    }
+    return std::string(language == "korean" ? row->korean : row->english);
+}
+
+std::string Captions::Of(const engine::Runtime& runtime, std::string_view key) {
+    return In(LanguageSelector::LanguageOf(runtime), key);
+}
+
+}  // namespace dw
