@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/scenes/LobbyInfinityPanel.h"
+#include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
@@ -99,6 +100,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
     scenes::AddLobbyStagePanel(rt);
     scenes::AddLobbyInfinityPanel(rt);
+    scenes::AddLobbyRelicShopPanel(rt);
 }
 
 }  // namespace dw

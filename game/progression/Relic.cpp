@@ -1,7 +1,12 @@
 #include "game/progression/Relic.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
+#include <system_error>
 
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "game/progression/Saturating.h"
 #include "game/progression/SavedInt.h"
@@ -69,7 +74,40 @@ void Relic::RaiseLevel() {
 }
 
 std::optional<int> Relic::StoredLevel() const {
-    return LoadSavedInt(LevelKey(), "relic");
+    std::optional<int> level = LoadSavedInt(LevelKey(), "relic");
+    if (!level) {
+        return level;
+    }
+    const int top = maxLevel == -1 ? std::numeric_limits<int>::max() : maxLevel;
+    const int valid = std::clamp(*level, 0, top);
+    if (valid != *level) {
+        engine::Log::Warning("relic", "saved \"" + LevelKey() + "\" is " + std::to_string(*level) +
+                                          "; read as " + std::to_string(valid));
+    }
+    // Level 0 is the level of a relic never drawn: not owned.
+    if (valid == 0) {
+        return std::nullopt;
+    }
+    return valid;
+}
+
+std::string Relic::InfoText() const {
+    std::array<char, 32> digits{};
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), effectValue);
+    const std::string value =
+        error == std::errc() ? std::string(digits.data(), end) : std::string("0");
+    constexpr std::string_view kPlaceholder = "{0}";
+    std::string text;
+    std::size_t from = 0;
+    for (std::size_t at = description.find(kPlaceholder); at != std::string::npos;
+         at = description.find(kPlaceholder, from)) {
+        text.append(description, from, at - from);
+        text += value;
+        from = at + kPlaceholder.size();
+    }
+    text.append(description, from, std::string::npos);
+    return text;
 }
 
 void Relic::SaveLevel() const {

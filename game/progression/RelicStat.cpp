@@ -70,6 +70,12 @@ void RelicStat::Init() {
         relic->SetData();
     }
     relicBoxCount = LoadSavedInt(BoxCountKey(), kChannel).value_or(0);
+    if (relicBoxCount < 0) {
+        // A damaged save: no box can be owed, so the shop opens on none.
+        engine::Log::Warning(kChannel, "saved \"" + std::string(BoxCountKey()) + "\" is " +
+                                           std::to_string(relicBoxCount) + "; read as 0");
+        relicBoxCount = 0;
+    }
 }
 
 bool RelicStat::Upgrade(int idx) {
