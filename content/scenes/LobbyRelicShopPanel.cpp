@@ -340,18 +340,16 @@ void InstallRelicShopBindings(engine::Runtime& rt) {
 
 void AddLobbyRelicShopPanel(engine::Runtime& rt) {
     InstallRelicShopBindings(rt);
-    // Both managers wake once their widgets are in place: the widget
-    // manager first (it hides the pictures and the pet), then the shop
-    // (it shows what the owned relics call for).
+    // The widget manager before the shop: it hides the pictures and the pet
+    // at its set-up, then the shop shows what the owned relics call for. The
+    // build runs their set-ups once every widget below is wired.
     engine::GameObject& managers = rt.CreateObject("RelicShopManager");
-    managers.SetActive(false);
     auto& ui = managers.AddComponent<UI>();
     auto& manager = managers.AddComponent<RelicShopManager>();
     AddShopButton(rt, manager, ui);
     AddRelicFollowers(rt, ui);
     AddPanel(rt, manager, ui);
     AddOpening(rt, ui);
-    managers.SetActive(true);
 }
 
 void AddRelicShopSection(engine::ScriptDriver& driver) {
