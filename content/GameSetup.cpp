@@ -8,6 +8,7 @@
 #include "content/WorldDriverSections.h"
 #include "content/WorldSetup.h"
 #include "content/scenes/InfinityResultPanel.h"
+#include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -42,6 +43,7 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     AddStageSection(driver);
     scenes::AddResultSection(driver);
     scenes::AddInfinitySection(driver);
+    scenes::AddRelicShopSection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

@@ -238,6 +238,32 @@ constexpr Row kLooks[] = {
     {"InfinityInfoBubble2", Shape::RoundedRect, 0xFFFDE7, "", 1, 1},
     {"InfinityInfoBubble3", Shape::RoundedRect, 0xFFF3E0, "", 1, 1},
     {"InfinityBest", Shape::Triangle, 0xFFD700, "Best", 1, 1},
+    // The lobby's relic shop, drawn to their rectangles: the bar button, the
+    // relic slots' frame, the nine relics (one colour and mark each, in table
+    // order), the relic box with its lid and body, the open-box button, the
+    // info panel's three backgrounds (one per grid column), the flash and
+    // the idle reward's button.
+    {"RelicShopButton", Shape::RoundedRect, 0x7B3F9E, "", 1, 1},
+    {"RelicSlot", Shape::Frame, 0xE1C16E, "?", 1, 1},
+    {"Relic1", Shape::Circle, 0xE53935, "Hp", 1, 1},
+    {"Relic2", Shape::Diamond, 0xFF7043, "Atk", 1, 1},
+    {"Relic3", Shape::Circle, 0x29B6F6, "Spr", 1, 1},
+    {"Relic4", Shape::Circle, 0xFFD54F, "Gld", 1, 1},
+    {"Relic5", Shape::Diamond, 0x66BB6A, "Eva", 1, 1},
+    {"Relic6", Shape::Triangle, 0xAB47BC, "Crt", 1, 1},
+    {"Relic7", Shape::RoundedRect, 0xFFCA28, "Tm", 1, 1},
+    {"Relic8", Shape::Circle, 0x98FB98, "Pet", 1, 1},
+    {"Relic9", Shape::Triangle, 0xFFF59D, "Eye", 1, 1},
+    {"RelicBox", Shape::RoundedRect, 0x6D4C41, "", 1, 1},
+    {"RelicBoxTop", Shape::RoundedRect, 0x8D6E63, "", 1, 1},
+    {"RelicBoxBottom", Shape::RoundedRect, 0x6D4C41, "?", 1, 1},
+    {"RelicOpen", Shape::RoundedRect, 0xE6A23C, "", 1, 1},
+    {"RelicOpenOff", Shape::RoundedRect, 0xA8711F, "", 1, 1},
+    {"RelicInfoBubble0", Shape::RoundedRect, 0xFFFFF0, "", 1, 1},
+    {"RelicInfoBubble1", Shape::RoundedRect, 0xFFF8E1, "", 1, 1},
+    {"RelicInfoBubble2", Shape::RoundedRect, 0xFFF3E0, "", 1, 1},
+    {"RelicFlash", Shape::Circle, 0xFFFFFF, "", 1, 1},
+    {"TimeRewardButton", Shape::Circle, 0xFFCA28, "Idle", 1, 1},
 };
 
 // The ten armour tiers, one per ten health levels: blue cloth, teal

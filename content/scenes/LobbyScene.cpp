@@ -3,6 +3,7 @@
 #include "content/Captions.h"
 
 #include "content/scenes/LobbyInfinityPanel.h"
+#include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
@@ -101,6 +102,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
     scenes::AddLobbyStagePanel(rt);
     scenes::AddLobbyInfinityPanel(rt);
+    scenes::AddLobbyRelicShopPanel(rt);
 }
 
 }  // namespace dw

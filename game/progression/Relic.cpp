@@ -1,7 +1,12 @@
 #include "game/progression/Relic.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <limits>
+#include <system_error>
 
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "game/progression/Saturating.h"
 #include "game/progression/SavedInt.h"
@@ -69,9 +74,37 @@ void Relic::RaiseLevel() {
 }
 
 std::optional<int> Relic::StoredLevel() const {
-    // A level above the cap is taken as it is (the upgrade refuses it); a
-    // level below 0 is no level.
-    return LoadSavedInt(LevelKey(), SavedRange::AtLeast(0), OutOfRange::Ignore, "relic");
+    const int top = maxLevel == -1 ? std::numeric_limits<int>::max() : maxLevel;
+    const std::optional<int> level =
+        LoadSavedInt(LevelKey(), SavedRange{0, top}, OutOfRange::Nearest, "relic");
+    if (!level) {
+        return level;
+    }
+    const int valid = *level;
+    // Level 0 is the level of a relic never drawn: not owned.
+    if (valid == 0) {
+        return std::nullopt;
+    }
+    return valid;
+}
+
+std::string Relic::InfoText() const {
+    std::array<char, 32> digits{};
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), effectValue);
+    const std::string value =
+        error == std::errc() ? std::string(digits.data(), end) : std::string("0");
+    constexpr std::string_view kPlaceholder = "{0}";
+    std::string text;
+    std::size_t from = 0;
+    for (std::size_t at = description.find(kPlaceholder); at != std::string::npos;
+         at = description.find(kPlaceholder, from)) {
+        text.append(description, from, at - from);
+        text += value;
+        from = at + kPlaceholder.size();
+    }
+    text.append(description, from, std::string::npos);
+    return text;
 }
 
 void Relic::SaveLevel() const {

@@ -44,6 +44,11 @@ public:
     // Fills name and description from the display texts.
     virtual void SetData() = 0;
 
+    // The info text: description with every {0} standing for effectValue in
+    // its shortest decimal form, whatever the host's locale. Only that
+    // placeholder is replaced, so any other brace prints as itself.
+    std::string InfoText() const;
+
     // 1 to 9: the table index plus one, the number in the save key.
     int number() const { return number_; }
     // "Relic_Level" followed by number().
@@ -62,7 +67,9 @@ protected:
     // currentLevel + 1, held at the int limit.
     void RaiseLevel();
 
-    // The stored level, or nothing when the relic was never drawn.
+    // The stored level, or nothing when the relic was never drawn. A level
+    // below 0 or above the cap (a damaged save) is logged and read as the
+    // nearest level there can be; level 0 reads as never drawn.
     std::optional<int> StoredLevel() const;
     void SaveLevel() const;
     bool AtCap() const { return maxLevel != -1 && currentLevel >= maxLevel; }

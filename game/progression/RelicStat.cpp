@@ -69,8 +69,9 @@ void RelicStat::Init() {
         relic->Init();
         relic->SetData();
     }
+    // A damaged save owes no box: a negative count reads as none.
     relicBoxCount =
-        LoadSavedInt(BoxCountKey(), SavedRange::AtLeast(0), OutOfRange::Ignore, 0, kChannel);
+        LoadSavedInt(BoxCountKey(), SavedRange::AtLeast(0), OutOfRange::Nearest, 0, kChannel);
 }
 
 bool RelicStat::Upgrade(int idx) {

@@ -77,7 +77,7 @@ TEST_F(Relics, SavedLevelsLoadWithTheirValuesAndTexts) {
     engine::PlayerPrefs::SetInt("Relic_Level4", 3);
     engine::PlayerPrefs::SetInt("Relic_Level7", 2);
     engine::PlayerPrefs::SetInt("Relic_Level9", 2);
-    engine::PlayerPrefs::SetInt("Relic_Level6", 14);  // above the cap: taken as it is
+    engine::PlayerPrefs::SetInt("Relic_Level6", 14);  // above the cap: read as the cap
     engine::PlayerPrefs::SetInt("RelicBoxCount", 5);
     NewHolder();
     EXPECT_TRUE(R(Type::GoldEarning).isHas);
@@ -90,7 +90,7 @@ TEST_F(Relics, SavedLevelsLoadWithTheirValuesAndTexts) {
     EXPECT_EQ(R(Type::TimeReward).description, "Idle reward");
     EXPECT_FLOAT_EQ(R(Type::LargeSight).effectValue, 2);
     EXPECT_EQ(R(Type::LargeSight).description, "Sight <color=green>+{0}</color>");
-    EXPECT_EQ(R(Type::Critical).currentLevel, 14);
+    EXPECT_EQ(R(Type::Critical).currentLevel, 10);
     EXPECT_FALSE(R(Type::Critical).Upgrade());
     EXPECT_EQ(RelicStat::relicBoxCount, 5);
     EXPECT_FALSE(R(Type::MaxHpRising).isHas);

@@ -2,6 +2,8 @@ list(APPEND DW_TEST_SOURCES
     progression/AcquireEffectManagerTests.cpp
     progression/GoldBoxKeyEffectTests.cpp
     progression/InventoryTests.cpp
+    progression/RelicBoxOpeningTests.cpp
+    progression/RelicShopTests.cpp
     progression/RelicStatTests.cpp
     progression/SavedIntTests.cpp
     progression/WalletScenesTests.cpp
