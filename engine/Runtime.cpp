@@ -76,6 +76,9 @@ void Runtime::Tick(double realDelta) {
         systems_[k]->InputPhase();
     }
     FlushStarts();
+    if (mainThreadQueue_.Drain() > 0) {
+        FlushStarts();
+    }
     for (int i = 0; i < steps; ++i) {
         clock_.BeginPhysicsStep();
         const std::size_t n = behaviours_.size();

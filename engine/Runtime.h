@@ -16,6 +16,7 @@
 #include "engine/FrameClock.h"
 #include "engine/GameObject.h"
 #include "engine/InvokeScheduler.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/RoutineScheduler.h"
@@ -31,7 +32,8 @@ namespace engine {
 // destroyed); the static facades (Time, Random, PlayerPrefs, SceneManager)
 // reach it through Current().
 //
-// Order inside Tick: pending Start hooks; system input; each physics step (FixedUpdate,
+// Order inside Tick: pending Start hooks; system input; the tasks posted to
+// the main-thread queue (finished transfers); each physics step (FixedUpdate,
 // system physics with trigger events, physics-step waits); Update; next-frame,
 // game-time, real-time and until waits; timed calls; tweens; animators and
 // their events; LateUpdate; the destruction sweep; scene loads.
@@ -66,6 +68,9 @@ public:
     Bindings& bindings() { return bindings_; }
     RoutineScheduler& routines() { return routines_; }
     InvokeScheduler& invokes() { return invokes_; }
+    // Worker threads hand their results to the main thread through this
+    // queue; it is drained once per frame, after the input phase.
+    MainThreadQueue& mainThreadQueue() { return mainThreadQueue_; }
 
     // --- objects
     // A new active object in the loaded scene (or under parent, in its scene).
@@ -154,6 +159,9 @@ private:
     RandomSource random_;
     std::unique_ptr<PreferenceStore> prefs_;
     Bindings bindings_;
+    // Declared before the systems so a system's worker can still post while
+    // the system is torn down.
+    MainThreadQueue mainThreadQueue_;
     SceneRegistry scenes_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;

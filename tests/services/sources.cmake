@@ -1,1 +1,3 @@
 list(APPEND DW_TEST_SOURCES services/AdManagerTests.cpp)
+list(APPEND DW_TEST_SOURCES services/Quellan/QuellanTestServer.cpp
+                            services/Quellan/QuellanTrackerTests.cpp)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/services/Quellan/Event/InHouseTracker.h"
+
+namespace dw::Quellan::Event {
+
+// Reports a promotion exposure: "e", type letter, the promoted game's id,
+// then "rid" unless the type is BADGE.
+class ExposeTracker : public InHouseTracker {
+public:
+    std::string getUrl(PromotionType type, int gameId) override;
+    std::string addParamater(std::string address) override;
+};
+
+}  // namespace dw::Quellan::Event
