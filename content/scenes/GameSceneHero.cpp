@@ -322,6 +322,7 @@ engine::Template FloatingTextTemplate(const char* name) {
                 auto& label = copy.AddComponent<engine::WorldText>();
                 // A font size of 6 reads about a third of a cell high.
                 label.characterSize = 8;
+                label.outlineWidth = 2;  // readable over the sky and the soil alike
                 label.sortingOrder = kTextOrder;
                 copy.AddComponent<PopUpTextMover>().textMesh = RefOf(label);
             }};

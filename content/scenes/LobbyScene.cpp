@@ -81,10 +81,13 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "LobbyCanvas", 0);
     engine::Transform& root = canvas.transform();
     const LocalizationString* texts = LocalizationString::instance.Get();
+    // White over the sky: outlined, so a drifting cloud never hides them.
     scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160},
-                     Captions::Of(rt, "GameTitle"), 96);
+                     Captions::Of(rt, "GameTitle"), 96)
+        .outlineWidth = 4;
     scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
-                     texts ? texts->tapToStartText : std::string(), 48);
+                     texts ? texts->tapToStartText : std::string(), 48)
+        .outlineWidth = 2;
     scenes::AddButton(rt, "DemoButton", root, {0.5f, 0}, {400, 150}, Captions::Of(rt, "Demo"),
                       &switcher, "DebugSceneSwitcher::GoToDemoScene");
 }

@@ -14,3 +14,4 @@ list(APPEND DW_TEST_SOURCES
     shell/OptionPanelTests.cpp
 )
 list(APPEND DW_TEST_SOURCES shell/CaptionTableTests.cpp)
+list(APPEND DW_TEST_SOURCES shell/ScreenLayoutTests.cpp)
