@@ -8,6 +8,8 @@
 #include "content/WorldDriverSections.h"
 #include "content/WorldSetup.h"
 #include "content/scenes/InfinityResultPanel.h"
+#include "content/scenes/LobbyStatShopPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -37,6 +39,8 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     AddStageSection(driver);
     scenes::AddResultSection(driver);
     scenes::AddInfinitySection(driver);
+    scenes::AddStatShopSection(driver);
+    scenes::AddTopMoneySection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

@@ -64,6 +64,27 @@ std::vector<std::pair<std::string, PrefValue>> MemoryPreferenceStore::All() cons
     return values_;
 }
 
+bool MemoryPreferenceStore::BeginTransaction() {
+    if (before_) {
+        return false;
+    }
+    before_ = values_;
+    return true;
+}
+
+bool MemoryPreferenceStore::CommitTransaction() {
+    const bool open = before_.has_value();
+    before_.reset();
+    return open;
+}
+
+void MemoryPreferenceStore::RollbackTransaction() {
+    if (before_) {
+        values_ = std::move(*before_);
+        before_.reset();
+    }
+}
+
 int PlayerPrefs::GetInt(std::string_view key, int fallback) {
     return Typed<int>(key).value_or(fallback);
 }
@@ -109,6 +130,31 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 
 void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
+}
+
+PlayerPrefs::Transaction::Transaction()
+    : store_(Store()), owner_(store_.BeginTransaction()), open_(owner_) {}
+
+PlayerPrefs::Transaction::~Transaction() {
+    Rollback();
+}
+
+bool PlayerPrefs::Transaction::Commit() {
+    if (!owner_) {
+        return true;
+    }
+    if (!open_) {
+        return false;
+    }
+    open_ = false;
+    return store_.CommitTransaction();
+}
+
+void PlayerPrefs::Transaction::Rollback() {
+    if (open_) {
+        open_ = false;
+        store_.RollbackTransaction();
+    }
 }
 
 }  // namespace engine

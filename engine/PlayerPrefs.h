@@ -14,7 +14,8 @@ using Bytes = std::vector<std::uint8_t>;
 // One stored value: int, bool, text or a byte array.
 using PrefValue = std::variant<int, bool, std::string, Bytes>;
 
-// The key-value preference store. Every set is durable when it returns.
+// The key-value preference store. Every set is durable when it returns (inside
+// a transaction: when the transaction commits).
 // Keys are case-sensitive text.
 class PreferenceStore {
 public:
@@ -26,6 +27,16 @@ public:
     virtual void DeleteAll() = 0;
     // Every key with its value, sorted by key (state dumps, tests).
     virtual std::vector<std::pair<std::string, PrefValue>> All() const = 0;
+
+    // One change made of several writes. After BeginTransaction the writes
+    // are seen by reads at once but become durable only together, at
+    // CommitTransaction; RollbackTransaction drops them all. A commit that
+    // finds a write of the transaction failed, or that fails itself, drops
+    // them all too and answers false. Transactions do not nest: Begin while
+    // one is open answers false and the writes join the open one.
+    virtual bool BeginTransaction() = 0;
+    virtual bool CommitTransaction() = 0;
+    virtual void RollbackTransaction() = 0;
 };
 
 // The store in memory (tests, and the fallback when no file can be opened).
@@ -37,9 +48,14 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, PrefValue>> All() const override;
+    // A rollback puts back the values as they were at the begin.
+    bool BeginTransaction() override;
+    bool CommitTransaction() override;
+    void RollbackTransaction() override;
 
 private:
-    std::vector<std::pair<std::string, PrefValue>> values_;  // sorted by key
+    std::vector<std::pair<std::string, PrefValue>> values_;                 // sorted by key
+    std::optional<std::vector<std::pair<std::string, PrefValue>>> before_;  // while open
 };
 
 // Static access to the running engine's store, the way game code reads and
@@ -59,6 +75,28 @@ public:
     static void DeleteAll();
 
     static PreferenceStore& Store();
+
+    // A transaction of the running store for the life of the scope: every
+    // write until Commit reaches the store together or not at all; a scope
+    // left without a successful Commit rolls back. Inside an open
+    // transaction the scope joins it, and the outer one decides.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // True when the writes are saved (or left to the outer transaction);
+        // false when they were all dropped.
+        bool Commit();
+        void Rollback();
+
+    private:
+        PreferenceStore& store_;
+        bool owner_;
+        bool open_;
+    };
 };
 
 }  // namespace engine

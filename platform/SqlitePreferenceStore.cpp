@@ -443,6 +443,7 @@ void SqlitePreferenceStore::ReportWrite(int rc, std::string_view what, std::stri
         writeFailing_ = false;
         return;
     }
+    transactionFailed_ = transactionFailed_ || inTransaction_;
     if (writeFailing_) {
         return;
     }
@@ -518,6 +519,9 @@ std::optional<engine::PrefValue> SqlitePreferenceStore::Get(std::string_view key
 }
 
 void SqlitePreferenceStore::Set(std::string_view key, const engine::PrefValue& value) {
+    if (inTransaction_ && transactionFailed_) {
+        return;  // the transaction is dropped at its commit anyway
+    }
     StatementUse use(set_.get());
     int rc = BindText(set_.get(), 1, key);
     if (rc == SQLITE_OK) {
@@ -540,6 +544,9 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {
+    if (inTransaction_ && transactionFailed_) {
+        return;  // the transaction is dropped at its commit anyway
+    }
     StatementUse use(delete_.get());
     int rc = BindText(delete_.get(), 1, key);
     if (rc == SQLITE_OK) {
@@ -549,6 +556,9 @@ void SqlitePreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void SqlitePreferenceStore::DeleteAll() {
+    if (inTransaction_ && transactionFailed_) {
+        return;  // the transaction is dropped at its commit anyway
+    }
     StatementUse use(deleteAll_.get());
     ReportWrite(sqlite3_step(deleteAll_.get()), "delete every key", {});
 }
@@ -567,6 +577,59 @@ std::vector<std::pair<std::string, engine::PrefValue>> SqlitePreferenceStore::Al
     }
     ReportRead(rc, "list the keys", {});
     return result;
+}
+
+bool SqlitePreferenceStore::BeginTransaction() {
+    if (inTransaction_) {
+        return false;
+    }
+    const int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    inTransaction_ = true;
+    // A transaction that could not begin fails at its commit, so the
+    // writes meant to go together are not saved one by one instead.
+    transactionFailed_ = rc != SQLITE_OK;
+    if (transactionFailed_) {
+        engine::Log::Error(kChannel, "could not begin a transaction in " + name_ + ": " +
+                                         ErrorText(db_.get(), rc));
+    }
+    return true;
+}
+
+bool SqlitePreferenceStore::CommitTransaction() {
+    if (!inTransaction_) {
+        return false;
+    }
+    bool saved = !transactionFailed_;
+    if (saved) {
+        const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+        saved = rc == SQLITE_OK;
+        if (!saved) {
+            engine::Log::Error(kChannel, "could not commit a transaction in " + name_ + ": " +
+                                             ErrorText(db_.get(), rc) + "; none of it is saved");
+        }
+    } else {
+        engine::Log::Error(kChannel, "a write of a transaction in " + name_ +
+                                         " failed; none of the transaction is saved");
+    }
+    if (!saved) {
+        RollbackTransaction();
+    }
+    inTransaction_ = false;
+    transactionFailed_ = false;
+    return saved;
+}
+
+void SqlitePreferenceStore::RollbackTransaction() {
+    // SQLite may already have rolled back by itself after an I/O error.
+    if (!sqlite3_get_autocommit(db_.get())) {
+        const int rc = sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            engine::Log::Error(kChannel, "could not roll back a transaction in " + name_ + ": " +
+                                             ErrorText(db_.get(), rc));
+        }
+    }
+    inTransaction_ = false;
+    transactionFailed_ = false;
 }
 
 }  // namespace platform

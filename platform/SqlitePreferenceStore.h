@@ -17,7 +17,8 @@ namespace platform {
 
 // The preference store in one SQLite file: one row per key, written in WAL
 // mode with full sync, one transaction per call, so every Set, DeleteKey and
-// DeleteAll has reached the disk when it returns. Keys and values only ever
+// DeleteAll has reached the disk when it returns (inside an open
+// transaction: when it commits). Keys and values only ever
 // travel as bound parameters. The file stays locked while the store is open
 // (one game per store). Used from one thread at a time (the statements are
 // shared).
@@ -52,6 +53,11 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, engine::PrefValue>> All() const override;
+    // SQLite's own transaction (BEGIN IMMEDIATE ... COMMIT): the writes in
+    // between reach the file in one commit or not at all.
+    bool BeginTransaction() override;
+    bool CommitTransaction() override;
+    void RollbackTransaction() override;
 
 private:
     struct CloseDatabase {
@@ -90,6 +96,8 @@ private:
     Statement deleteAll_;
     Statement all_;
     bool writeFailing_ = false;  // logs a run of failing writes once
+    bool inTransaction_ = false;
+    bool transactionFailed_ = false;  // a write of the open transaction failed
     mutable bool readFailing_ = false;
 };
 

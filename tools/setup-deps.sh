@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-nanum
   libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+  locales
 )
 
 missing=()

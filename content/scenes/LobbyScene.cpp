@@ -3,6 +3,8 @@
 
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
+#include "content/scenes/LobbyStatShopPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -82,7 +84,8 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160}, "DUNEWARDEN", 96);
     scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
                      texts ? texts->tapToStartText : std::string(), 48);
-    scenes::AddButton(rt, "DemoButton", root, {0.5f, 0}, {400, 150}, "Demo", &switcher,
+    // At the right edge, out of the bottom bar's way.
+    scenes::AddButton(rt, "DemoButton", root, {1, 0.5f}, {-200, -200}, "Demo", &switcher,
                       "DebugSceneSwitcher::GoToDemoScene");
 }
 
@@ -97,8 +100,10 @@ void BuildLobbyScene(engine::Runtime& rt) {
     AddScenery(rt);
     AddSounds(rt);
     AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
+    engine::Text& goldTotal = scenes::AddLobbyTopMoneyPanel(rt);
     scenes::AddLobbyStagePanel(rt);
-    scenes::AddLobbyInfinityPanel(rt);
+    engine::Transform& skillSlots = scenes::AddLobbyStatShopPanel(rt, goldTotal);
+    scenes::AddLobbyInfinityPanel(rt, &skillSlots);
 }
 
 }  // namespace dw

@@ -1,22 +1,40 @@
 #include "game/hero/PlayerStat.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
+#include "game/progression/SavedInt.h"
 #include "game/world/GameTag.h"
 
 namespace dw {
 namespace {
 
+constexpr std::string_view kChannel = "hero";
+
 std::string_view KeyOf(GameTag::LocalKey key) {
     return GameTag::Name(key);
 }
 
-int Load(GameTag::LocalKey key, int fallback) {
+// A stored level outside its range, or stored as something other than a
+// number (a damaged or edited save), is logged and read as the default.
+int Load(GameTag::LocalKey key, int fallback, int lowest, int cap) {
     const std::string_view name = KeyOf(key);
-    return engine::PlayerPrefs::HasKey(name) ? engine::PlayerPrefs::GetInt(name, fallback)
-                                             : fallback;
+    const std::optional<int> stored = LoadSavedInt(name, kChannel);
+    if (!stored) {
+        return fallback;
+    }
+    if (*stored < lowest || *stored > cap) {
+        engine::Log::Warning(kChannel, "saved \"" + std::string(name) + "\" is " +
+                                           std::to_string(*stored) + ", outside " +
+                                           std::to_string(lowest) + " to " + std::to_string(cap) +
+                                           "; level " + std::to_string(fallback) + " is used");
+        return fallback;
+    }
+    return *stored;
 }
 
 }  // namespace
@@ -27,12 +45,12 @@ void PlayerStat::Awake() {
 }
 
 void PlayerStat::Init() {
-    hpLv_ = Load(GameTag::LocalKey::PlayerHealthLv, 1);
-    powerLv_ = Load(GameTag::LocalKey::PlayerPowerLv, 1);
-    strengthLv_ = Load(GameTag::LocalKey::PlayerStrengthLv, 1);
-    redPotionLv_ = Load(GameTag::LocalKey::PlayerRedPotionLv, 0);
-    matchlessLv_ = Load(GameTag::LocalKey::PlayerMatchlessLv, 0);
-    attackPetLv_ = Load(GameTag::LocalKey::AttackPetLv, 0);
+    hpLv_ = Load(GameTag::LocalKey::PlayerHealthLv, 1, 1, maxHpLv);
+    powerLv_ = Load(GameTag::LocalKey::PlayerPowerLv, 1, 1, maxPowerLv);
+    strengthLv_ = Load(GameTag::LocalKey::PlayerStrengthLv, 1, 1, maxStrengthLv);
+    redPotionLv_ = Load(GameTag::LocalKey::PlayerRedPotionLv, 0, 0, maxRedPotionLv);
+    matchlessLv_ = Load(GameTag::LocalKey::PlayerMatchlessLv, 0, 0, maxMatchlessLv);
+    attackPetLv_ = Load(GameTag::LocalKey::AttackPetLv, 0, 0, maxAttackPetLv);
 }
 
 bool PlayerStat::Upgrade(int& level, int cap, std::string_view key) {
