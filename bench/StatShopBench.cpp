@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "content/GameSetup.h"
 #include "content/scenes/SceneTable.h"
@@ -14,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "game/hero/PlayerStat.h"
 #include "game/progression/StatShopManager.h"
+#include "platform/LocalAnalyticsSdk.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace {
@@ -22,11 +24,10 @@ namespace {
 // pays for every upgrade the benchmark makes.
 class Lobby {
 public:
-    explicit Lobby(const std::filesystem::path& file)
-        : runtime({.seed = 7,
-                   .prefs = platform::SqlitePreferenceStore::Open(file),
-                   .scenes = dw::BuildSceneRegistry()}) {
+    explicit Lobby(std::unique_ptr<engine::PreferenceStore> store)
+        : runtime({.seed = 7, .prefs = std::move(store), .scenes = dw::BuildSceneRegistry()}) {
         dw::InstallGame(runtime, true);
+        runtime.AddSystem(std::make_unique<platform::LocalAnalyticsSdk>());
         engine::PlayerPrefs::SetInt("Stage", 2);
         engine::PlayerPrefs::SetBool("Tutorial", true);
         engine::PlayerPrefs::SetInt("TotalGold", 2'000'000'000);
@@ -45,14 +46,14 @@ public:
     engine::Runtime runtime;
 };
 
-std::filesystem::path StoreFile() {
+std::unique_ptr<engine::PreferenceStore> FileStore() {
     auto path = std::filesystem::temp_directory_path() / "dw-bench-stat-shop.sqlite";
     std::filesystem::remove(path);
-    return path;
+    return platform::SqlitePreferenceStore::Open(path);
 }
 
 void BM_OpenStatShopPanel(benchmark::State& state) {
-    Lobby lobby(StoreFile());
+    Lobby lobby(FileStore());
     for (auto _ : state) {
         lobby.shop().OpenStatShopPanel();
         state.PauseTiming();
@@ -60,12 +61,11 @@ void BM_OpenStatShopPanel(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_OpenStatShopPanel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenStatShopPanel)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// One press of the power row's button, on the file store (a durable
-// commit of the level and the seven wallet totals).
-void BM_UpgradePress(benchmark::State& state) {
-    Lobby lobby(StoreFile());
+// Presses of the power row's button: a level and seven wallet totals
+// committed together.
+void PressUpgrades(benchmark::State& state, Lobby& lobby) {
     lobby.shop().OpenStatShopPanel();
     for (auto _ : state) {
         // Every so often the counts started meanwhile run out, and a row at
@@ -80,6 +80,19 @@ void BM_UpgradePress(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(dw::PlayerStat::powerLv());
 }
-BENCHMARK(BM_UpgradePress)->Unit(benchmark::kMicrosecond);
+
+// On the game's file store: the commit waits for the disk.
+void BM_UpgradePress(benchmark::State& state) {
+    Lobby lobby(FileStore());
+    PressUpgrades(state, lobby);
+}
+BENCHMARK(BM_UpgradePress)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same on SQLite in memory: the press's own work, without the disk.
+void BM_UpgradePressNoDisk(benchmark::State& state) {
+    Lobby lobby(platform::SqlitePreferenceStore::OpenInMemory());
+    PressUpgrades(state, lobby);
+}
+BENCHMARK(BM_UpgradePressNoDisk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
