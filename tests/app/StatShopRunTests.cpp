@@ -110,6 +110,20 @@ TEST_F(StatShopRun, EveryUpgradeBoughtOnceThroughTheShopsControls) {
     EXPECT_TRUE(bought["statShop"]["lobbyPet"]["shown"]);
     EXPECT_EQ(bought["statShop"]["lobbyPet"]["sprites"][0], "AttackPetHead1");
 
+    // Each upgrade reported to analytics with its new level.
+    std::vector<std::string> upgrades;
+    std::ifstream events(Dir() / "data" / "sdk_events.jsonl");
+    for (std::string line; std::getline(events, line);) {
+        const json event = json::parse(line, nullptr, false);
+        if (!event.is_discarded() && event.value("sdk", "") == "analytics" &&
+            event.value("action", "") == "_Character") {
+            upgrades.push_back(event.value("label", ""));
+        }
+    }
+    EXPECT_EQ(upgrades, (std::vector<std::string>{"_ShovelLv\"10\"", "_AmorLv\"20\"",
+                                                  "_WeaponLv\"30\"", "_AttackPetLv\"10\"",
+                                                  "_RedPotionLv\"1\"", "_BluePotionLv\"5\""}));
+
     EXPECT_FALSE(closed["statShop"]["open"]);
     ASSERT_EQ(stage["scene"], 2);
     // Health level 20: 100 + 10 x 20 x 1.5 ^ 2.
