@@ -9,6 +9,8 @@
 #include "content/WorldSetup.h"
 #include "content/scenes/InfinityResultPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
+#include "content/scenes/LobbyStatShopPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -44,6 +46,8 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddResultSection(driver);
     scenes::AddInfinitySection(driver);
     scenes::AddRelicShopSection(driver);
+    scenes::AddStatShopSection(driver);
+    scenes::AddTopMoneySection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

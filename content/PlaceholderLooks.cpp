@@ -267,6 +267,16 @@ constexpr Row kLooks[] = {
     {"RelicInfoBubble2", Shape::RoundedRect, 0xFFF3E0, "", 1, 1},
     {"RelicFlash", Shape::Circle, 0xFFFFFF, "", 1, 1},
     {"TimeRewardButton", Shape::Circle, 0xFFCA28, "Idle", 1, 1},
+    // The lobby's stat shop, drawn to their rectangles: its bottom-bar
+    // button, the rows, the upgrade buttons (held down darker), the gauges'
+    // trays and segments and the covers of the locked rows.
+    {"StatShopButton", Shape::RoundedRect, 0x3C8D5A, "", 1, 1},
+    {"StatRow", Shape::RoundedRect, 0x6E5A44, "", 1, 1},
+    {"StatUpButton", Shape::RoundedRect, 0x58B368, "", 1, 1},
+    {"StatUpButtonOff", Shape::RoundedRect, 0x357A43, "", 1, 1},
+    {"GaugeTray", Shape::Rect, 0x2B2118, "", 1, 1},
+    {"GaugeSegment", Shape::Rect, 0xF2C14E, "", 1, 1},
+    {"CoveringPanel", Shape::RoundedRect, 0x2E2E2E, "", 1, 1},
 };
 
 // The ten armour tiers, one per ten health levels: blue cloth, teal

@@ -1,8 +1,10 @@
 list(APPEND DW_TEST_SOURCES
     shell/AspectUtilityTests.cpp
+    shell/CommaDecimalLocale.cpp
     shell/DeviceLanguageTests.cpp
     shell/EventManagerTests.cpp
     shell/FadeCanvasTests.cpp
+    shell/InvariantNumberTests.cpp
     shell/LanguageSelectorTests.cpp
     shell/LobbySceneryTests.cpp
     shell/PanelPartsTests.cpp
