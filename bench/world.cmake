@@ -4,3 +4,4 @@ list(APPEND DW_BENCH_SOURCES
     PathfindingBench.cpp
 )
 list(APPEND DW_BENCH_SOURCES StagedGameBench.cpp)
+list(APPEND DW_BENCH_SOURCES ProgressionBench.cpp)

@@ -7,7 +7,9 @@
 #include "content/ShellSetup.h"
 #include "content/WorldDriverSections.h"
 #include "content/WorldSetup.h"
+#include "content/scenes/BagPanel.h"
 #include "content/scenes/InfinityResultPanel.h"
+#include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -37,6 +39,8 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     AddStageSection(driver);
     scenes::AddResultSection(driver);
     scenes::AddInfinitySection(driver);
+    scenes::AddBagSection(driver);
+    scenes::AddTimeRewardSection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

@@ -44,6 +44,25 @@ void MemoryPreferenceStore::Set(std::string_view key, const PrefValue& value) {
     values_.emplace(it, std::string(key), value);
 }
 
+bool MemoryPreferenceStore::BeginTransaction() {
+    if (before_) {
+        return false;
+    }
+    before_ = values_;
+    return true;
+}
+
+void MemoryPreferenceStore::CommitTransaction() {
+    before_.reset();
+}
+
+void MemoryPreferenceStore::RollbackTransaction() {
+    if (before_) {
+        values_ = std::move(*before_);
+        before_.reset();
+    }
+}
+
 bool MemoryPreferenceStore::HasKey(std::string_view key) const {
     auto it = std::lower_bound(values_.begin(), values_.end(), key, KeyLess{});
     return it != values_.end() && it->first == key;

@@ -26,6 +26,15 @@ public:
     virtual void DeleteAll() = 0;
     // Every key with its value, sorted by key (state dumps, tests).
     virtual std::vector<std::pair<std::string, PrefValue>> All() const = 0;
+
+    // One transaction over the writes that follow, until CommitTransaction
+    // (they become durable together) or RollbackTransaction (they are
+    // undone). False when a transaction is already open (the writes join
+    // it) or one cannot be opened (then each write stands alone). Used
+    // through PrefsTransaction.
+    virtual bool BeginTransaction() { return false; }
+    virtual void CommitTransaction() {}
+    virtual void RollbackTransaction() {}
 };
 
 // The store in memory (tests, and the fallback when no file can be opened).
@@ -37,9 +46,14 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, PrefValue>> All() const override;
+    bool BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
 
 private:
     std::vector<std::pair<std::string, PrefValue>> values_;  // sorted by key
+    // The values when the open transaction began.
+    std::optional<std::vector<std::pair<std::string, PrefValue>>> before_;
 };
 
 // Static access to the running engine's store, the way game code reads and

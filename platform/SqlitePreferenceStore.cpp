@@ -569,4 +569,29 @@ std::vector<std::pair<std::string, engine::PrefValue>> SqlitePreferenceStore::Al
     return result;
 }
 
+bool SqlitePreferenceStore::BeginTransaction() {
+    if (sqlite3_get_autocommit(db_.get()) == 0) {
+        return false;
+    }
+    const int rc = sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    ReportWrite(rc, "begin a transaction", {});
+    return rc == SQLITE_OK;
+}
+
+void SqlitePreferenceStore::CommitTransaction() {
+    const int rc = sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr);
+    ReportWrite(rc, "commit a transaction", {});
+    if (rc != SQLITE_OK && sqlite3_get_autocommit(db_.get()) == 0) {
+        sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
+void SqlitePreferenceStore::RollbackTransaction() {
+    if (sqlite3_get_autocommit(db_.get()) != 0) {
+        return;
+    }
+    ReportWrite(sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr),
+                "roll back a transaction", {});
+}
+
 }  // namespace platform

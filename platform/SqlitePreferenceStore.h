@@ -52,6 +52,11 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     std::vector<std::pair<std::string, engine::PrefValue>> All() const override;
+    // SQLite's own transaction (BEGIN IMMEDIATE, COMMIT, ROLLBACK); a failed
+    // commit is logged and rolled back, so the writes stay all or nothing.
+    bool BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
 
 private:
     struct CloseDatabase {

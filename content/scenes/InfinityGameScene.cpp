@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/maps/InfinityChunks.h"
+#include "content/scenes/BagPanel.h"
 #include "content/scenes/DeathEffectParts.h"
 #include "content/scenes/GameSceneHero.h"
 #include "content/scenes/GameScenePets.h"
@@ -184,6 +185,7 @@ void BuildInfinityGameScene(engine::Runtime& rt) {
     scenes::AddAdFacade(rt);
     scenes::AddInfinityResultPanel(rt);
     scenes::AddOptionPanel(rt);
+    scenes::AddBagPanel(rt);
 }
 
 }  // namespace dw

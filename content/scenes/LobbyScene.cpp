@@ -3,6 +3,7 @@
 
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
+#include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -99,6 +100,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
     scenes::AddLobbyStagePanel(rt);
     scenes::AddLobbyInfinityPanel(rt);
+    scenes::AddLobbyTimeRewardPanel(rt);
 }
 
 }  // namespace dw

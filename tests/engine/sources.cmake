@@ -20,5 +20,6 @@ list(APPEND DW_TEST_SOURCES
     engine/RichTextTests.cpp
     engine/ScrollViewTests.cpp
     engine/SpriteLooksTests.cpp
+    engine/Texture2DTests.cpp
     engine/UiHitTests.cpp
 )
