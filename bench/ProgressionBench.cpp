@@ -21,31 +21,39 @@
 
 namespace {
 
+void CatchUpHundredYears(benchmark::State& state, std::unique_ptr<engine::PreferenceStore> store) {
+    engine::Runtime runtime({.prefs = std::move(store)});
+    dw::RelicStat::Get(dw::GameTag::RelicType::TimeReward).currentLevel = 3;
+    auto& manager = runtime.CreateObject("reward").AddComponent<dw::TimeRewardManager>();
+    const dw::SavedDate now = dw::SavedDate::Now();
+    const dw::SavedDate away(now.utcTicks() - dw::TimeSpan(std::chrono::days{36'525}).count());
+    for (auto _ : state) {
+        manager.now = now;
+        manager.preNow = away;
+        manager.rewardGold = 0;
+        manager.rewardJewelry = {};
+        engine::PrefsTransaction transaction;
+        manager.CalculateSleepReward();
+        transaction.Commit();
+        benchmark::DoNotOptimize(manager.rewardJewelry);
+    }
+}
+
+// Durable: the one commit's sync is most of the time.
 void BM_IdleCatchUpHundredYears(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "dw_idle_reward_bench";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    {
-        engine::Runtime runtime(
-            {.prefs = platform::SqlitePreferenceStore::Open(dir / "prefs.sqlite")});
-        dw::RelicStat::Get(dw::GameTag::RelicType::TimeReward).currentLevel = 3;
-        auto& manager = runtime.CreateObject("reward").AddComponent<dw::TimeRewardManager>();
-        const dw::SavedDate now = dw::SavedDate::Now();
-        const dw::SavedDate away(now.utcTicks() - dw::TimeSpan(std::chrono::days{36'525}).count());
-        for (auto _ : state) {
-            manager.now = now;
-            manager.preNow = away;
-            manager.rewardGold = 0;
-            manager.rewardJewelry = {};
-            engine::PrefsTransaction transaction;
-            manager.CalculateSleepReward();
-            transaction.Commit();
-            benchmark::DoNotOptimize(manager.rewardJewelry);
-        }
-    }
+    CatchUpHundredYears(state, platform::SqlitePreferenceStore::Open(dir / "prefs.sqlite"));
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_IdleCatchUpHundredYears)->Unit(benchmark::kMicrosecond);
+
+// The same against the store in memory: the catch-up's own work.
+void BM_IdleCatchUpHundredYearsInMemory(benchmark::State& state) {
+    CatchUpHundredYears(state, std::make_unique<engine::MemoryPreferenceStore>());
+}
+BENCHMARK(BM_IdleCatchUpHundredYearsInMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_MinimapOfAHundredByAHundredMap(benchmark::State& state) {
     engine::Runtime runtime({});

@@ -11,7 +11,11 @@ namespace dw {
 namespace {
 
 std::string TwoDigits(int value) {
-    return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
+    std::string text = std::to_string(value);
+    if (value <= 9) {
+        text.insert(text.begin(), '0');
+    }
+    return text;
 }
 
 void Show(const engine::Ref<engine::GameObject>& object, bool value) {
