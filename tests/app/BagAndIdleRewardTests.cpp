@@ -156,6 +156,38 @@ TEST(BagInARun, OpensPausedWithTheTakeAndAMinimapOfTheUncoveredCells) {
     EXPECT_FALSE(closed["bag"]["open"]);
 }
 
+TEST(BagInARun, OpensInTheEndlessRunToo) {
+    BinaryRun run;
+    // Stage 2 unlocks the endless mode: its lobby button, then its start.
+    ASSERT_EQ(run.RunScript("pref set Stage int 2\n"
+                            "pref set Tutorial bool true\n"
+                            "until-scene 1\n"
+                            "wait 1\n"
+                            "tap InfinityGameButton\n"
+                            "wait 0.5\n"
+                            "tap InfinityStartButton\n"
+                            "until-scene 3\n"
+                            "wait 2\n"
+                            "tap BagButton\n"
+                            "wait 0.3\n"
+                            "dump {dir}/open.json\n"),
+              0)
+        << run.Errors();
+    const auto open = run.Dump("open");
+    ASSERT_FALSE(open.is_discarded());
+    EXPECT_EQ(open["scene"], 3);
+    EXPECT_EQ(open["timeScale"], 0);
+    ASSERT_TRUE(open["bag"].is_object());
+    EXPECT_TRUE(open["bag"]["open"]);
+    const auto& map = open["bag"]["map"];
+    ASSERT_TRUE(map.is_object());
+    EXPECT_EQ(map["width"], 9) << "the endless map is nine cells wide";
+    const int heroColumn = open["endless"]["player"][0];
+    const int heroRow = open["endless"]["player"][1];
+    const std::uint32_t hero = map["rows"][heroRow][heroColumn];
+    EXPECT_EQ(hero, open["bag"]["colors"]["player"].get<std::uint32_t>());
+}
+
 // The lobby clock and the seeded dates of the idle reward.
 const std::chrono::system_clock::time_point kClockUtc =
     std::chrono::sys_days{std::chrono::year{2026} / 12 / 27} + std::chrono::hours{10} +
