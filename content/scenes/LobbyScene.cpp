@@ -7,6 +7,7 @@
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTopMoneyPanel.h"
+#include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -111,6 +112,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     engine::Transform& skillSlots = scenes::AddLobbyStatShopPanel(rt, goldTotal);
     scenes::AddLobbyInfinityPanel(rt, &skillSlots);
     scenes::AddLobbyRelicShopPanel(rt);
+    scenes::AddLobbyTimeRewardPanel(rt);
 }
 
 }  // namespace dw

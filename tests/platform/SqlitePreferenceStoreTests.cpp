@@ -168,6 +168,39 @@ TEST_P(SqliteStoreContract, RoundTripsEveryType) {
     EXPECT_FALSE(store_->HasKey("Missing"));
 }
 
+// A transaction scope over SQLite's own transaction: committed writes stay,
+// a scope left without Commit undoes its writes, and a scope opened inside
+// another joins it.
+TEST_P(SqliteStoreContract, TransactionScopesCommitRollBackAndNest) {
+    store_->Set("Kept", 1);
+    {
+        engine::PlayerPrefs::Transaction transaction(*store_);
+        store_->Set("Kept", 2);
+        store_->Set("Added", std::string("yes"));
+        {
+            engine::PlayerPrefs::Transaction inner(*store_);
+            store_->DeleteKey("Kept");
+            inner.Commit();
+        }
+        EXPECT_FALSE(store_->HasKey("Kept")) << "the inner commit ends nothing";
+        store_->Set("Kept", 3);
+        transaction.Commit();
+    }
+    EXPECT_EQ(store_->Get("Kept"), engine::PrefValue(3));
+    EXPECT_EQ(store_->Get("Added"), engine::PrefValue(std::string("yes")));
+    {
+        engine::PlayerPrefs::Transaction transaction(*store_);
+        store_->Set("Kept", 4);
+        store_->DeleteKey("Added");
+        store_->Set("New", true);
+    }
+    EXPECT_EQ(store_->Get("Kept"), engine::PrefValue(3));
+    EXPECT_TRUE(store_->HasKey("Added"));
+    EXPECT_FALSE(store_->HasKey("New"));
+    store_->Set("After", 5);
+    EXPECT_EQ(store_->Get("After"), engine::PrefValue(5)) << "writes stand alone again";
+}
+
 TEST_P(SqliteStoreContract, KeysAreDataNeverSql) {
     for (const auto& key : AwkwardKeys()) {
         store_->Set(key, PrefValue(key + " value"));
@@ -357,6 +390,22 @@ protected:
     TempDir dir_;
     fs::path path_ = dir_ / "prefs.sqlite";
 };
+
+TEST_F(SqliteStoreFile, OnlyCommittedTransactionsReachTheFile) {
+    {
+        auto store = OpenStore();
+        engine::PlayerPrefs::Transaction committed(*store);
+        store->Set("Committed", 1);
+        committed.Commit();
+        // Closed with a transaction still open, as when the program dies
+        // in the middle of one.
+        store->Begin();
+        store->Set("Unfinished", 1);
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->Get("Committed"), engine::PrefValue(1));
+    EXPECT_FALSE(store->HasKey("Unfinished"));
+}
 
 TEST_F(SqliteStoreFile, KeepsEveryValueAfterReopening) {
     LogCapture log;
