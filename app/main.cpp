@@ -14,10 +14,14 @@
 #include <string_view>
 
 #include "content/GameSetup.h"
+#include "content/QuellanDriver.h"
+#include "content/QuellanSettings.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/Log.h"
+#include "engine/PersistentDataPath.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/DataDirectory.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/LocalAttributionSdk.h"
@@ -35,6 +39,7 @@ struct Args {
     std::string script;
     std::string dump;
     platform::WindowOptions window;
+    dw::QuellanSettings quellan;
     bool ok = true;
 };
 
@@ -65,6 +70,11 @@ Args Parse(std::span<const char* const> argv) {
             a.script = next();
         } else if (arg == "--dump") {
             a.dump = next();
+        } else if (arg == "--quellan") {
+            if (const auto error = a.quellan.Override(next())) {
+                std::fprintf(stderr, "%s\n", error->c_str());
+                a.ok = false;
+            }
         } else if (arg == "--data-dir") {
             next();  // read by DataDirectory
         } else if (arg.starts_with("--data-dir=")) {
@@ -92,7 +102,8 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(
 
 // The outside SDKs' local stand-ins; without a data directory they keep
 // their events in memory only.
-void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::path>& dir) {
+void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::path>& dir,
+                 const dw::QuellanSettings& quellan) {
     std::optional<std::filesystem::path> log;
     if (dir) {
         log = *dir / "sdk_events.jsonl";
@@ -101,6 +112,12 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     runtime.AddSystem(std::make_unique<platform::LocalAttributionSdk>(log));
     runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>(log));
     runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(runtime));
+    // The maker library's HTTPS transport and the folder of its caches.
+    runtime.AddSystem(std::make_unique<platform::CurlHttpClient>(
+        runtime.mainThreadQueue(),
+        platform::CurlHttpClient::Settings{.caBundlePath = quellan.caPath}));
+    engine::PersistentDataPath::Of(runtime).path = dir;
+    quellan.Apply();
 }
 
 }  // namespace
@@ -111,7 +128,7 @@ int main(int argc, char** argv) {
     if (!a.ok) {
         std::fprintf(stderr,
                      "usage: dunewarden [--headless] [--data-dir DIR] [--seed N] [--script FILE] "
-                     "[--dump FILE]\n%.*s\n",
+                     "[--dump FILE] [--quellan KEY=VALUE]...\n%.*s\n",
                      static_cast<int>(platform::WindowOptions::Usage().size()),
                      platform::WindowOptions::Usage().data());
         return 2;
@@ -121,7 +138,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime({.seed = a.seed.value_or(std::random_device{}()),
                              .prefs = OpenStore(dataDir),
                              .scenes = dw::BuildSceneRegistry()});
-    InstallSdks(runtime, dataDir);
+    InstallSdks(runtime, dataDir, a.quellan);
     dw::InstallGame(runtime, a.headless);
 
     if (!a.headless) {
@@ -130,6 +147,7 @@ int main(int argc, char** argv) {
     }
     engine::ScriptDriver driver(runtime);
     dw::InstallDriverCommands(runtime, driver);
+    dw::InstallQuellanDriver(runtime, driver);
     std::string script;
     if (!a.script.empty()) {
         std::ifstream in(a.script);

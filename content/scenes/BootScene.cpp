@@ -1,3 +1,4 @@
+#include "content/scenes/QuellanParts.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/Canvas.h"
@@ -66,6 +67,7 @@ void BuildBootScene(engine::Runtime& rt) {
     // advertisement outlives the scene change that follows a run's end.
     rt.CreateObject("MopubCommunicator").AddComponent<MopubCommunicator>();
     rt.CreateObject("InitializingSceneMover").AddComponent<InitializingSceneMover>();
+    scenes::AddQuellanLibrary(rt);
 }
 
 }  // namespace dw

@@ -1,3 +1,5 @@
 list(APPEND DW_TEST_SOURCES services/AdManagerTests.cpp)
 list(APPEND DW_TEST_SOURCES services/Quellan/QuellanTestServer.cpp
                             services/Quellan/QuellanTrackerTests.cpp)
+list(APPEND DW_TEST_SOURCES services/Quellan/QuellanProtocolTests.cpp
+                            services/Quellan/QuellanSessionTests.cpp)
