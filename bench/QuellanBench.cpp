@@ -9,6 +9,7 @@
 #include "game/services/Quellan/Config.h"
 #include "game/services/Quellan/Http/HttpsClient.h"
 #include "game/services/Quellan/Http/QuellanHttpConfig.h"
+#include "game/services/Quellan/Interstitial.h"
 #include "game/services/Quellan/PromotionData.h"
 #include "platform/CurlHttpClient.h"
 #include "tests/services/Quellan/QuellanTestServer.h"
@@ -43,30 +44,44 @@ void BM_QuellanGetRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_QuellanGetRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// A 64 KB access-data reply: parsed, then read into the promotion record,
-// badge list, extra data and force-update rule.
+// A 64 KB access-data reply (40 images, 200 badges, the rest a long text in
+// the extra data): parsed, then read into the promotion record, badge list,
+// extra data and force-update rule.
 std::string AccessReply64K() {
     std::string reply = R"({"cp":{"gameId":42,"type":"slide","resourceUrls":[)";
     for (int i = 0; i < 40; ++i) {
-        reply += (i ? "," : "") + std::string("\"https://cdn.example/img/promo") +
-                 std::to_string(i) + ".png\"";
+        reply += i ? "," : "";
+        reply += "\"https://cdn.example/img/promo";
+        reply += std::to_string(i);
+        reply += ".png\"";
     }
     reply += R"(],"storeUrl":"https://store.example/42","rid":7},"interstitialInterval":90,)";
     reply += R"("fuVersion":"1","fuStatus":1,"fuTargetVersion":"1.0.0,1.1.0,1.2.0","badgePool":[)";
-    for (int i = 0; reply.size() < 60 * 1024; ++i) {
-        reply += (i ? "," : "") + std::string(R"({"gameId":)") + std::to_string(i) +
-                 R"(,"iconUrl":"https://cdn.example/icon/)" + std::to_string(i) +
-                 R"(.png","storeUrl":"https://store.example/)" + std::to_string(i) + "\"}";
+    for (int i = 0; i < 200; ++i) {
+        const std::string n = std::to_string(i);
+        reply += i ? "," : "";
+        reply += R"({"gameId":)";
+        reply += n;
+        reply += R"(,"iconUrl":"https://cdn.example/icon/)";
+        reply += n;
+        reply += R"(.png","storeUrl":"https://store.example/)";
+        reply += n;
+        reply += "\"}";
     }
     reply += R"(],"extraData":{"note":")";
-    reply.append(64 * 1024 - reply.size() - 4, 'x');
+    const std::size_t target = 64 * 1024 - 4;
+    if (reply.size() < target) {
+        reply.append(target - reply.size(), 'x');
+    }
     reply += "\"}}";
     return reply;
 }
 
 void BM_QuellanAccessDataParse64K(benchmark::State& state) {
     const std::string reply = AccessReply64K();
-    engine::Runtime runtime{{}};  // the interval's pacing component is looked up by name
+    engine::Runtime runtime{{}};
+    // The interval goes to the pacing component, found by its object's name.
+    runtime.CreateObject("Interstitial").AddComponent<dw::Quellan::Interstitial>();
     dw::Quellan::Config::APP_VERSION = "1.4.0";
     for (auto _ : state) {
         const auto json = engine::ParseJson(reply);

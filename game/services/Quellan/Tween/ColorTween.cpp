@@ -33,21 +33,12 @@ void ColorTween::Awake() {
 }
 
 void ColorTween::playReverse() {
-    if (isSwaped) {
-        return;
-    }
-    std::swap(fromColor, toColor);
-    isSwaped = true;
-    play();
+    PlaySwapped(fromColor, toColor, isSwaped);
 }
 
 void ColorTween::onTweenEnd() {
     SetAll(toColor);
-    if (isSwaped) {
-        std::swap(fromColor, toColor);
-        isSwaped = false;
-    }
-    startDelay = originalStartDelay;
+    EndSwapped(fromColor, toColor, isSwaped);
 }
 
 void ColorTween::SetTarget(engine::Color c) {

@@ -21,11 +21,7 @@ void MoveYTween::onTweenStart() {
 
 void MoveYTween::onTweenEnd() {
     SetY(targetLocalY);
-    if (isSwaped) {
-        std::swap(targetLocalY, startY);
-        isSwaped = false;
-    }
-    startDelay = originalStartDelay;
+    EndSwapped(targetLocalY, startY, isSwaped);
 }
 
 void MoveYTween::SetY(float y) {

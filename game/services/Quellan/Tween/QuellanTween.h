@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -50,6 +51,27 @@ protected:
     // Starts a run even while one is going (both then advance the time).
     void StartRun();
     void KeepOriginalStartDelay() { originalStartDelay = startDelay; }
+    // A reverse run: the two ends swap and the run plays; ignored while a
+    // reversed run is going.
+    template <class V>
+    void PlaySwapped(V& from, V& to, bool& isSwaped) {
+        if (isSwaped) {
+            return;
+        }
+        std::swap(from, to);
+        isSwaped = true;
+        play();
+    }
+    // At the end of a run: the ends swap back after a reverse run, and the
+    // scene's delay comes back.
+    template <class V>
+    void EndSwapped(V& from, V& to, bool& isSwaped) {
+        if (isSwaped) {
+            std::swap(from, to);
+            isSwaped = false;
+        }
+        startDelay = originalStartDelay;
+    }
 
 private:
     engine::Routine Run();

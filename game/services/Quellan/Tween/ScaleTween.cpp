@@ -14,12 +14,7 @@ void ScaleTween::Awake() {
 }
 
 void ScaleTween::playReverse() {
-    if (isSwaped) {
-        return;
-    }
-    std::swap(fromScale, toScale);
-    isSwaped = true;
-    play();
+    PlaySwapped(fromScale, toScale, isSwaped);
 }
 
 void ScaleTween::playTween() {
@@ -43,11 +38,7 @@ void ScaleTween::onTweenStart() {
 void ScaleTween::onTweenEnd() {
     Logger::debug("on tween end ");
     transform().SetLocalScale(toScale);
-    if (isSwaped) {
-        std::swap(fromScale, toScale);
-        isSwaped = false;
-    }
-    startDelay = originalStartDelay;
+    EndSwapped(fromScale, toScale, isSwaped);
 }
 
 }  // namespace dw::Quellan::Tween

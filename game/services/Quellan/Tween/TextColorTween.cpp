@@ -16,12 +16,7 @@ void TextColorTween::Awake() {
 }
 
 void TextColorTween::playReverse() {
-    if (isSwaped) {
-        return;
-    }
-    std::swap(fromColor, toColor);
-    isSwaped = true;
-    play();
+    PlaySwapped(fromColor, toColor, isSwaped);
 }
 
 void TextColorTween::onTweenStart() {
@@ -34,14 +29,10 @@ void TextColorTween::onTween() {
 
 void TextColorTween::onTweenEnd() {
     Set(toColor);
-    if (isSwaped) {
-        std::swap(fromColor, toColor);
-        isSwaped = false;
-    }
+    EndSwapped(fromColor, toColor, isSwaped);
     if (endTweenEvent) {
         endTweenEvent();
     }
-    startDelay = originalStartDelay;
 }
 
 void TextColorTween::Set(engine::Color c) {
