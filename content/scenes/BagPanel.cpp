@@ -52,6 +52,7 @@ void AddWidgets(engine::Runtime& rt, BagManager& manager, BagUIManager& ui) {
     engine::Button& quit = AddPictureButton(rt, "BagCloseButton", root, {410, 660}, {130, 130},
                                             "CloseButton", Captions::Of(rt, "CloseMark"), 52);
     quit.onClick.AddBinding(manager, "BagManager::CloseBagPanel");
+    AddBackKey(popUp.shade->gameObject(), &manager, "BagManager::CloseBagPanel");
     AddHoldLook(quit, manager, "BagManager::ChangeBagButton");
 
     // Texture row 0 is the map's top row and a texture's row 0 is drawn at

@@ -195,6 +195,7 @@ void AddPanel(engine::Runtime& rt, RelicShopManager& manager, UI& ui) {
     engine::Button& quit = AddPictureButton(rt, "RelicShopQuitButton", root, {410, 660}, {130, 130},
                                             "StageQuit", Captions::Of(rt, "CloseMark"), 58);
     quit.onClick.AddBinding(manager, "RelicShopManager::CloseRelicShopPanel");
+    AddBackKey(popUp.shade->gameObject(), &manager, "RelicShopManager::CloseRelicShopPanel");
     AddHoldLook(quit, manager, "RelicShopManager::ChangeQuitButton");
     ui.quitButtonImage = ImageOf(quit);
 

@@ -476,9 +476,11 @@ engine::Transform& AddLobbyStatShopPanel(engine::Runtime& rt, engine::Text& gold
     engine::Text& title = AddLabel(rt, "StatShopTitle", window, {0.5f, 0.5f}, {0, 880}, {700, 110},
                                    Captions::Of(rt, "Upgrades"), 72);
     title.outlineWidth = 3;
-    engine::Button& quit = AddPictureButton(rt, "StatShopQuitButton", window, {490, 870},
-                                            {130, 130}, "StageQuit", "X", 60);
+    engine::Button& quit =
+        AddPictureButton(rt, "StatShopQuitButton", window, {490, 870}, {130, 130}, "StageQuit",
+                         Captions::Of(rt, "CloseMark"), 60);
     quit.onClick.AddBinding(manager, "StatShopManager::CloseStatShopPanel");
+    AddBackKey(panel.shade->gameObject(), &manager, "StatShopManager::CloseStatShopPanel");
     AddHoldLook(quit, manager, "StatShopManager::ChangeQuitButton");
     ui.quitButtonImage = RefOf(*quit.gameObject().GetComponent<engine::Image>());
 

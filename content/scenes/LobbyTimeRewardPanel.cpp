@@ -62,9 +62,11 @@ void AddWidgets(engine::Runtime& rt, TimeRewardManager& manager, TimeRewardUIMan
              Captions::Of(rt, "IdleReward"), 68)
         .outlineWidth = 3;
     ui.quitButtonSprites = {"ButtonPressed", "CloseButton"};
-    engine::Button& quit = AddPictureButton(rt, "TimeRewardCloseButton", root, {410, 560},
-                                            {130, 130}, "CloseButton", "X", 52);
+    engine::Button& quit =
+        AddPictureButton(rt, "TimeRewardCloseButton", root, {410, 560}, {130, 130}, "CloseButton",
+                         Captions::Of(rt, "CloseMark"), 52);
     quit.onClick.AddBinding(manager, "TimeRewardManager::CloseTimeRewardPanel");
+    AddBackKey(popUp.shade->gameObject(), &manager, "TimeRewardManager::CloseTimeRewardPanel");
     AddHoldLook(quit, manager, "TimeRewardManager::ChangeQuitButton");
 
     engine::Text& played =
