@@ -15,6 +15,7 @@
 
 #include "content/Captions.h"
 #include "content/GameSetup.h"
+#include "content/StoreItems.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/DeviceIdentity.h"
 #include "engine/Log.h"
@@ -26,6 +27,7 @@
 #include "platform/LocalAttributionSdk.h"
 #include "platform/LocalSocialSdk.h"
 #include "platform/SimulatedAdNetwork.h"
+#include "platform/SimulatedStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
 #include "platform/WindowOptions.h"
@@ -111,6 +113,18 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>(log));
     auto& ads = runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(runtime));
     ads.captionOf = [&runtime](std::string_view key) { return dw::Captions::Of(runtime, key); };
+
+    std::vector<platform::SimulatedStore::Listing> listing;
+    for (const dw::StoreItem& item : dw::StoreItems()) {
+        listing.push_back({item.id, item.title, item.price});
+    }
+    std::optional<std::filesystem::path> ledger;
+    if (dir) {
+        ledger = *dir / platform::StoreLedger::kFileName;
+    }
+    auto& store = runtime.AddSystem(
+        std::make_unique<platform::SimulatedStore>(runtime, std::move(listing), std::move(ledger)));
+    store.captionOf = [&runtime](std::string_view key) { return dw::Captions::Of(runtime, key); };
 }
 
 void PrintUsage(std::FILE* to) {
@@ -156,6 +170,9 @@ int main(int argc, char** argv) {
     }
     engine::ScriptDriver driver(runtime);
     dw::InstallDriverCommands(runtime, driver);
+    if (auto* store = runtime.GetSystem<platform::SimulatedStore>()) {
+        store->AddScriptCommands(driver);
+    }
     std::string script;
     if (!a.script.empty()) {
         std::ifstream in(a.script);

@@ -8,6 +8,7 @@
 #include "content/WorldDriverSections.h"
 #include "content/WorldSetup.h"
 #include "content/scenes/InfinityResultPanel.h"
+#include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/ResultPanel.h"
 
@@ -44,6 +45,7 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddResultSection(driver);
     scenes::AddInfinitySection(driver);
     scenes::AddRelicShopSection(driver);
+    scenes::AddCashShopSection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

@@ -2,6 +2,7 @@
 #include <vector>
 #include "content/Captions.h"
 
+#include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
@@ -103,6 +104,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddLobbyStagePanel(rt);
     scenes::AddLobbyInfinityPanel(rt);
     scenes::AddLobbyRelicShopPanel(rt);
+    scenes::AddLobbyCashShopPanel(rt);
 }
 
 }  // namespace dw
