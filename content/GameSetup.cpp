@@ -10,6 +10,8 @@
 #include "content/scenes/InfinityResultPanel.h"
 #include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
+#include "content/scenes/LobbyStatShopPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -46,6 +48,8 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddInfinitySection(driver);
     scenes::AddRelicShopSection(driver);
     scenes::AddCashShopSection(driver);
+    scenes::AddStatShopSection(driver);
+    scenes::AddTopMoneySection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

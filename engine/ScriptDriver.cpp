@@ -274,6 +274,9 @@ std::optional<std::string> ScriptDriver::RunLine(std::string_view line, bool& qu
         return std::nullopt;
     }
     if (words[0] == "quit") {
+        if (words.size() != 1) {
+            return "quit takes nothing after it";
+        }
         quit = true;
         return std::nullopt;
     }

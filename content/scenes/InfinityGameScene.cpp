@@ -48,7 +48,8 @@ constexpr int kBackgroundOrder = -100;
 void AddBanner(engine::Runtime& rt) {
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "MapNameCanvas", 5);
     engine::RectTransform& banner =
-        scenes::AddRect(rt, "MapNameBanner", canvas.transform(), {0.5f, 1}, {0, -420}, {1000, 150});
+        scenes::AddRect(rt, "MapNameBanner", canvas.transform(), {0.5f, 1},
+                        {0, scenes::kMapNameBannerY}, {1000, 150});
     auto& strip = banner.gameObject().AddComponent<engine::Image>();
     strip.SetColor({0, 0, 0, 0.35f});
     strip.raycastTarget = false;

@@ -211,8 +211,8 @@ void AddGameSceneShell(engine::Runtime& runtime) {
     // with the lobby's shops, its button is here for the locks.
     auto& option = AddButton(runtime, "OptionButton", root, {1, 1}, {-220, -320},
                              Captions::Of(runtime, "Option"));
-    auto& bag =
-        AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, Captions::Of(runtime, "Bag"));
+    // No caption: the bag's picture, drawn over the button, names it.
+    auto& bag = AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, "");
 
     engine::GameObject& managers = runtime.CreateObject("ButtonInteractionManager");
     auto& ui = managers.AddComponent<ButtonInteractionUIManager>();

@@ -112,6 +112,11 @@ void BindFlagMethod(engine::Bindings& bindings, const std::string& qualifiedMeth
     }
 }
 
+// How far below the screen's top the map-name banner's centre hangs: under
+// the mode caption, the gauges, the option and bag buttons (and the endless
+// metres), so it never covers them.
+inline constexpr float kMapNameBannerY = -660;
+
 // What both game scenes hold of the shell: camera, sound player, the
 // option and bag buttons with their locks, a mode caption and the way back.
 void AddGameSceneShell(engine::Runtime& runtime);

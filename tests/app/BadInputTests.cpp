@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/world/GameTag.h"
 #include "tests/app/BinaryRun.h"
 
 namespace {
@@ -26,52 +27,14 @@ protected:
 // Every key the game stores, the prefixed ones with each suffix in use, and
 // cells of stage 0 around the hero's start.
 std::vector<std::string> StoredKeys() {
-    std::vector<std::string> keys = {"Hp",
-                                     "Power",
-                                     "TotalGold",
-                                     "TotalDiamond",
-                                     "TotalRuby",
-                                     "TotalEmerald",
-                                     "TotalSapphire",
-                                     "TotalAmethyst",
-                                     "TotalOpal",
-                                     "TimeRewardRuby",
-                                     "TimeRewardEmerald",
-                                     "TimeRewardSapphire",
-                                     "TimeRewardAmethyst",
-                                     "TimeRewardOpal",
-                                     "TimeRewardGold",
-                                     "Stage",
-                                     "StonePlateCount",
-                                     "PlayerPowerLv",
-                                     "PlayerHealthLv",
-                                     "PlayerStrengthLv",
-                                     "PlayerRedPotionLv",
-                                     "PlayerMatchlessLv",
-                                     "AttackPetLv",
-                                     "IsBgmOn",
-                                     "IsEsmOn",
-                                     "RelicBoxCount",
-                                     "LastRewardGettingTime",
-                                     "PreNow",
-                                     "GoldKeyCount",
-                                     "RemainGoldKeyAdCount",
-                                     "JewerlyBoxAdCount",
-                                     "Diamond1AdCount",
-                                     "PreAdRewardTime",
-                                     "jewerlyBoxNextTime",
-                                     "diamondNextTime",
-                                     "goldKeyNextTime",
-                                     "InfinityScore",
-                                     "InfinitySlot",
-                                     "InfinityFirstUnlock",
-                                     "NoAds",
-                                     "RelicGotchaCount",
-                                     "PyramidTryCount",
-                                     "rvWatchCount",
-                                     "FraudCheck",
-                                     "StarterPackBuy",
-                                     "NoAdsPackBuy"};
+    using Key = dw::GameTag::LocalKey;
+    std::vector<std::string> keys;
+    for (int k = 0; k < dw::GameTag::ValueCount<Key>(); ++k) {
+        const auto key = static_cast<Key>(k);
+        if (key != Key::Relic_Level && key != Key::MapPaperBools && key != Key::Tutorial) {
+            keys.emplace_back(dw::GameTag::Name(key));
+        }
+    }
     for (int relic = 1; relic <= 9; ++relic) {
         keys.push_back("Relic_Level" + std::to_string(relic));
     }
@@ -177,6 +140,11 @@ TEST_F(BadInput, MalformedLinesAreRefusedWithTheirLineNumber) {
              "stick Down inf",
              "stick Down 40000000",
              "stick Down 99999999999999999999",
+             "quit now",
+             "key D down later",
+             "pref set Stage int 1 2",
+             "tap 5 5 5",
+             "dump a b",
          }) {
         SCOPED_TRACE(line);
         EXPECT_EQ(RunScript(std::string("frames 1\n") + line + "\nframes 1\n"), 1);

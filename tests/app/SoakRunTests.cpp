@@ -100,7 +100,7 @@ int DugCells(const nlohmann::json& dump) {
 
 TEST_P(SoakStage, AGrownHeroDigsAroundTheEntryWithoutAnError) {
     const int stage = GetParam();
-    ASSERT_EQ(RunScript(Store(stage, 150) + std::string(kEnterTheStage) + std::string(kRoute)), 0)
+    ASSERT_EQ(RunScript(Store(stage, 100) + std::string(kEnterTheStage) + std::string(kRoute)), 0)
         << Errors();
     EXPECT_TRUE(LogIsClean()) << Errors();
 

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/progression/SavedInt.h"
+#include "tests/fuzz/QuietLog.h"
 
 namespace {
 
@@ -28,11 +28,7 @@ int TakeInt(const std::uint8_t*& data, std::size_t& size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLog();
     if (size == 0) {
         return 0;
     }

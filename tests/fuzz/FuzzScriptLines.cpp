@@ -7,16 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
+#include "tests/fuzz/QuietLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        engine::Log::SetSink([](engine::LogLevel, std::string_view, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
+    fuzz::QuietLog();
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     engine::Runtime runtime({});
     engine::ScriptDriver driver(runtime);

@@ -4,6 +4,9 @@ list(APPEND DW_TEST_SOURCES
     progression/InventoryTests.cpp
     progression/RelicBoxOpeningTests.cpp
     progression/RelicShopTests.cpp
+    progression/PriceTablesTests.cpp
+    progression/StatShopTests.cpp
+    progression/TopMoneyPanelTests.cpp
     progression/RelicStatTests.cpp
     progression/SavedIntTests.cpp
     progression/WalletScenesTests.cpp
