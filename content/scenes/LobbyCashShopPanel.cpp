@@ -296,6 +296,10 @@ void InstallCashShopBindings(engine::Runtime& runtime) {
 
 void AddLobbyCashShopPanel(engine::Runtime& rt) {
     InstallCashShopBindings(rt);
+    // The pools come before the effect manager, which fills them.
+    if (rt.FindObjectOfType<ObjectPoolingManager>(true) == nullptr) {
+        rt.CreateObject("ObjectPoolingManager").AddComponent<ObjectPoolingManager>();
+    }
     const Products products = AddProducts(rt);
     AddIapManager(rt, products);
 
@@ -313,7 +317,7 @@ void AddLobbyCashShopPanel(engine::Runtime& rt) {
     engine::Transform* canvasRoot = popUp.shade->transform().parent();
     if (auto* canvas = canvasRoot ? canvasRoot->gameObject().GetComponent<engine::Canvas>()
                                   : nullptr) {
-        if (engine::Camera* camera = engine::Camera::main()) {
+        if (auto* camera = rt.FindObjectOfType<engine::Camera>(true)) {
             canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
             canvas->worldCamera = RefOf(*camera);
         }
