@@ -9,12 +9,30 @@ namespace {
 
 // The names the store shows, in GameTag::InApp order.
 constexpr const char* kTitles[] = {
-    "Starter Pack",       "No-Ads Pack",       "Gem Pack 1",         "Gem Pack 2",
-    "Ruby Bag",           "Emerald Bag",       "Sapphire Bag",       "Amethyst Bag",
-    "Opal Bag",           "350 Diamonds",      "520 Diamonds",       "1250 Diamonds",
-    "3000 Diamonds",      "Gem Pack 1 (Sale)", "Gem Pack 2 (Sale)",  "Ruby Bag (Sale)",
-    "Emerald Bag (Sale)", "Sapphire Bag (Sale)", "Amethyst Bag (Sale)", "Opal Bag (Sale)",
-    "350 Diamonds (Sale)", "520 Diamonds (Sale)", "1250 Diamonds (Sale)", "3000 Diamonds (Sale)",
+    "Starter Pack",
+    "No-Ads Pack",
+    "Gem Pack 1",
+    "Gem Pack 2",
+    "Ruby Bag",
+    "Emerald Bag",
+    "Sapphire Bag",
+    "Amethyst Bag",
+    "Opal Bag",
+    "350 Diamonds",
+    "520 Diamonds",
+    "1250 Diamonds",
+    "3000 Diamonds",
+    "Gem Pack 1 (Sale)",
+    "Gem Pack 2 (Sale)",
+    "Ruby Bag (Sale)",
+    "Emerald Bag (Sale)",
+    "Sapphire Bag (Sale)",
+    "Amethyst Bag (Sale)",
+    "Opal Bag (Sale)",
+    "350 Diamonds (Sale)",
+    "520 Diamonds (Sale)",
+    "1250 Diamonds (Sale)",
+    "3000 Diamonds (Sale)",
 };
 
 }  // namespace
@@ -29,8 +47,8 @@ std::vector<StoreItem> StoreItems() {
                               ? engine::StoreProductType::NonConsumable
                               : engine::StoreProductType::Consumable;
         // The store sells each product under its product code.
-        items.push_back({std::string(row.code), type,
-                         kTitles[static_cast<std::size_t>(row.value)], price});
+        items.push_back(
+            {std::string(row.code), type, kTitles[static_cast<std::size_t>(row.value)], price});
     }
     return items;
 }

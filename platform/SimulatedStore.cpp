@@ -43,9 +43,8 @@ engine::Text& Label(engine::Runtime& runtime, std::string name, engine::Transfor
     return label;
 }
 
-engine::Button& DialogButton(engine::Runtime& runtime, std::string name,
-                             engine::Transform& parent, engine::Vec2 position,
-                             std::string caption, engine::Color color) {
+engine::Button& DialogButton(engine::Runtime& runtime, std::string name, engine::Transform& parent,
+                             engine::Vec2 position, std::string caption, engine::Color color) {
     auto& rect = Centred(runtime, std::move(name), parent, position, {380, 160});
     auto& image = rect.gameObject().AddComponent<engine::Image>();
     image.SetColor(color);
@@ -142,8 +141,8 @@ void SimulatedStore::ApplyAnswer(const Answer& answer) {
     switch (answer.kind) {
         case AnswerKind::Success: {
             const StoreLedger::Entry& entry = ledger_.Add(productId);
-            engine::Log::Info(kChannel, "purchase " + entry.transactionId + " of " + productId +
-                                            " made");
+            engine::Log::Info(kChannel,
+                              "purchase " + entry.transactionId + " of " + productId + " made");
             Deliver({entry.productId, entry.transactionId});
             break;
         }
@@ -220,7 +219,8 @@ void SimulatedStore::InputPhase() {
                     }
                 });
                 for (const StoreLedger::Entry& e : ledger_.Unacknowledged()) {
-                    engine::Log::Info(kChannel, "delivering purchase " + e.transactionId + " again");
+                    engine::Log::Info(kChannel,
+                                      "delivering purchase " + e.transactionId + " again");
                     Deliver({e.productId, e.transactionId});
                 }
             }
@@ -261,8 +261,8 @@ void SimulatedStore::OpenDialog(const Listing& listing) {
     DialogButton(runtime_, "StoreBuyButton", window.transform(), {-220, -200}, caption("Buy"),
                  {0.3f, 0.7f, 0.35f, 1})
         .onClick.AddListener([this] { PressBuy(); });
-    DialogButton(runtime_, "StoreCancelButton", window.transform(), {220, -200},
-                 caption("Cancel"), {0.75f, 0.35f, 0.3f, 1})
+    DialogButton(runtime_, "StoreCancelButton", window.transform(), {220, -200}, caption("Cancel"),
+                 {0.75f, 0.35f, 0.3f, 1})
         .onClick.AddListener([this] { PressCancel(); });
     dialog_ = root.ref();
 }
@@ -285,8 +285,7 @@ void SimulatedStore::AddScriptCommands(engine::ScriptDriver& driver) {
             } else if (a.size() == 1 && a[0] == "none") {
                 QueueAnswer({AnswerKind::NoAnswer, engine::StorePurchaseFailure::Unknown});
             } else if (a.size() == 2 && a[0] == "fail") {
-                const auto reason =
-                    ParseReason(a[1], engine::StorePurchaseFailure::Unknown);
+                const auto reason = ParseReason(a[1], engine::StorePurchaseFailure::Unknown);
                 if (!reason) {
                     return "unknown purchase failure " + a[1];
                 }

@@ -107,7 +107,8 @@ engine::Template FlyingEffect(Type type, std::vector<Panel> targets, bool noAdsP
                     effect->imageTrs.push_back(TransformOf(group));
                 }
                 if (noAds != nullptr) {
-                    engine::GameObject& picture = rt.CreateObject("NoAdsPicture", &root.transform());
+                    engine::GameObject& picture =
+                        rt.CreateObject("NoAdsPicture", &root.transform());
                     picture.transform().SetLocalScale({2.5f, 2.5f, 1});
                     auto& sr = picture.AddComponent<engine::SpriteRenderer>();
                     sr.SetSprite("NoAdsPicture");
@@ -172,8 +173,8 @@ Products AddProducts(engine::Runtime& rt) {
     }
     for (int v = 2; v < StoreCatalogue::kRegularProducts; ++v) {
         const auto value = static_cast<GameTag::InApp>(v);
-        products.store[static_cast<std::size_t>(v)]->saleTwin = RefOf(
-            *products.store[static_cast<std::size_t>(StoreCatalogue::SaleTwinOf(value))]);
+        products.store[static_cast<std::size_t>(v)]->saleTwin =
+            RefOf(*products.store[static_cast<std::size_t>(StoreCatalogue::SaleTwinOf(value))]);
     }
     const auto rows = StoreCatalogue::DiamondRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -208,8 +209,7 @@ void AddIapManager(engine::Runtime& rt, const Products& products) {
 }
 
 engine::Button& AddBuyButton(engine::Runtime& rt, engine::Transform& window, std::string name,
-                             engine::Vec2 at, std::string caption, Shop& shop,
-                             std::string method) {
+                             engine::Vec2 at, std::string caption, Shop& shop, std::string method) {
     engine::Button& button = AddPictureButton(rt, std::move(name), window, at, kBuyButtonSize,
                                               "BuyButton", std::move(caption), 40);
     button.onClick.AddBinding(shop, std::move(method));
@@ -219,23 +219,22 @@ engine::Button& AddBuyButton(engine::Runtime& rt, engine::Transform& window, std
 void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Products& products,
                        BuyEffectManager& effects, BuyEffectUIManager& labels,
                        CashShopSaleTimer& sale, PurchaseNotice& notice) {
-    engine::Text& title = AddLabel(rt, "CashShopTitle", window, {0.5f, 0.5f}, {0, 900},
-                                   {700, 110}, Captions::Of(rt, "Shop"), 72);
+    engine::Text& title = AddLabel(rt, "CashShopTitle", window, {0.5f, 0.5f}, {0, 900}, {700, 110},
+                                   Captions::Of(rt, "Shop"), 72);
     title.outlineWidth = 3;
     // The seven currency labels, each under its icon; the icons are the
     // targets of the flying goods.
     std::array<engine::Ref<engine::Transform>*, 7> targets = {
-        &effects.goldPanelTr,     &effects.diamondPanelTr,  &effects.rubyPanelTr,
-        &effects.emeraldPanelTr,  &effects.sapphirePanelTr, &effects.amethystPanelTr,
+        &effects.goldPanelTr,    &effects.diamondPanelTr,  &effects.rubyPanelTr,
+        &effects.emeraldPanelTr, &effects.sapphirePanelTr, &effects.amethystPanelTr,
         &effects.opalPanelTr};
     for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
         const float x = -480 + 160 * static_cast<float>(i);
         engine::Image& icon = AddCentredPicture(rt, std::string("Shop") + kCurrencies[i] + "Icon",
                                                 window, {x, 790}, {90, 90}, kCurrencies[i]);
         *targets[i] = TransformOf(icon.gameObject());
-        engine::Text& label =
-            AddLabel(rt, std::string("Shop") + kCurrencies[i] + "Text", window, {0.5f, 0.5f},
-                     {x, 710}, {160, 70}, "0", 40);
+        engine::Text& label = AddLabel(rt, std::string("Shop") + kCurrencies[i] + "Text", window,
+                                       {0.5f, 0.5f}, {x, 710}, {160, 70}, "0", 40);
         label.outlineWidth = 2;
         if (i < 2) {
             labels.moneyTexts[i] = RefOf(label);
@@ -250,8 +249,8 @@ void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Pro
              Captions::Of(rt, "Sale"), 48);
     badge.gameObject().SetActive(false);
     sale.saleButton = badge.gameObject().ref();
-    engine::Text& remain = AddLabel(rt, "SaleRemainTime", window, {0.5f, 0.5f}, {120, 600},
-                                    {500, 90}, "", 48);
+    engine::Text& remain =
+        AddLabel(rt, "SaleRemainTime", window, {0.5f, 0.5f}, {120, 600}, {500, 90}, "", 48);
     sale.remainTimeText = RefOf(remain);
 
     // The regular store products, three to a row.
@@ -260,7 +259,8 @@ void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Pro
         const engine::Vec2 at{kColumnPitch * static_cast<float>(v % 3 - 1),
                               480 - kRowPitch * static_cast<float>(v / 3)};
         const std::string name(GameTag::Name(row.value));
-        AddBuyButton(rt, window, "Buy" + name, at, Captions::Of(rt, name) + "\n" + Dollars(row.price),
+        AddBuyButton(rt, window, "Buy" + name, at,
+                     Captions::Of(rt, name) + "\n" + Dollars(row.price),
                      *products.store[static_cast<std::size_t>(v)], "StoreProductShop::Buy");
     }
     // The diamond-priced items under them.
@@ -270,13 +270,14 @@ void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Pro
                               -560 - kRowPitch * static_cast<float>(i / 3)};
         const std::string name(rows[i].className);
         AddBuyButton(rt, window, "Buy" + name, at,
-                     Captions::Of(rt, name) + "\n" + std::to_string(static_cast<int>(rows[i].price)) +
-                         " " + Captions::Of(rt, "Diamonds"),
+                     Captions::Of(rt, name) + "\n" +
+                         std::to_string(static_cast<int>(rows[i].price)) + " " +
+                         Captions::Of(rt, "Diamonds"),
                      *products.diamond[i], "DiamondPricedShop::Buy");
     }
 
-    engine::Text& line = AddLabel(rt, "PurchaseNotice", window, {0.5f, 0.5f}, {0, -900},
-                                  {1000, 90}, "", 44);
+    engine::Text& line =
+        AddLabel(rt, "PurchaseNotice", window, {0.5f, 0.5f}, {0, -900}, {1000, 90}, "", 44);
     line.outlineWidth = 2;
     line.gameObject().SetActive(false);
     notice.text = RefOf(line);
@@ -315,8 +316,8 @@ void AddLobbyCashShopPanel(engine::Runtime& rt) {
     const ShadedWindow popUp = AddShadedWindow(
         rt, {"CashShopCanvas", "CashShopPanel", "CashShopWindow"}, kPanelOrder, kWindowSize);
     engine::Transform* canvasRoot = popUp.shade->transform().parent();
-    if (auto* canvas = canvasRoot ? canvasRoot->gameObject().GetComponent<engine::Canvas>()
-                                  : nullptr) {
+    if (auto* canvas =
+            canvasRoot ? canvasRoot->gameObject().GetComponent<engine::Canvas>() : nullptr) {
         if (auto* camera = rt.FindObjectOfType<engine::Camera>(true)) {
             canvas->renderMode = engine::CanvasRenderMode::ScreenSpaceCamera;
             canvas->worldCamera = RefOf(*camera);
@@ -377,7 +378,8 @@ void AddCashShopSection(engine::ScriptDriver& driver) {
         if (ObjectPoolingManager* pools = ObjectPoolingManager::instance.Get()) {
             for (int i = 0; i < BuyEffectManager::kTypes; ++i) {
                 const auto name = BuyEffectManager::NameOf(static_cast<Type>(i));
-                if (const PrefabPool* pool = pools->FindPool(name); pool && !pool->activeDic.empty()) {
+                if (const PrefabPool* pool = pools->FindPool(name);
+                    pool && !pool->activeDic.empty()) {
                     effects.push_back(std::string(name));
                 }
             }

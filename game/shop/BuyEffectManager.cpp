@@ -9,10 +9,10 @@ namespace dw {
 namespace {
 
 constexpr std::array<std::string_view, BuyEffectManager::kTypes> kNames = {
-    "StarterPack",    "NoAdsPack",      "RelicBox",   "GoldKey",    "GoldKeyBundle",
-    "JewerlyPack1",   "JewerlyPack2",   "RubyBundle", "EmeraldBundle", "SapphireBundle",
-    "AmethystBundle", "OpalBundle",     "Diamond1",   "Diamond2",   "Diamond3",
-    "Diamond4",       "Diamond5",       "Gold",       "GoldBundle", "GoldBox",
+    "StarterPack",    "NoAdsPack",    "RelicBox",   "GoldKey",       "GoldKeyBundle",
+    "JewerlyPack1",   "JewerlyPack2", "RubyBundle", "EmeraldBundle", "SapphireBundle",
+    "AmethystBundle", "OpalBundle",   "Diamond1",   "Diamond2",      "Diamond3",
+    "Diamond4",       "Diamond5",     "Gold",       "GoldBundle",    "GoldBox",
 };
 
 // The wallet's seven totals: gold, diamonds, then the jewels.

@@ -31,8 +31,8 @@ engine::Routine BuyEffectUIManager::DoMoneyCount(int current, int next, GameTag:
 
 engine::Routine BuyEffectUIManager::DoJewelryCount(int current, int next, GameTag::Jewerly type) {
     const auto i = static_cast<std::size_t>(type);
-    return CountUp(i < jewerlyTexts.size() ? jewerlyTexts[i] : engine::Ref<engine::Text>{},
-                   current, next);
+    return CountUp(i < jewerlyTexts.size() ? jewerlyTexts[i] : engine::Ref<engine::Text>{}, current,
+                   next);
 }
 
 engine::Routine BuyEffectUIManager::CountUp(engine::Ref<engine::Text> label, int current,

@@ -159,8 +159,8 @@ void IapManager::BuyProductID(std::string_view productId) {
         return;
     }
     if (m_StoreController->IsAvailable(productId)) {
-        engine::Log::Debug(kChannel, "Purchasing product asychronously: '" +
-                                         std::string(productId) + "'");
+        engine::Log::Debug(kChannel,
+                           "Purchasing product asychronously: '" + std::string(productId) + "'");
         m_StoreController->InitiatePurchase(productId);
         return;
     }

@@ -66,7 +66,8 @@ public:
 
     void OnInitialized() override;
     void OnInitializeFailed(engine::StoreInitFailure reason) override;
-    engine::PurchaseProcessingResult ProcessPurchase(const engine::StorePurchase& purchase) override;
+    engine::PurchaseProcessingResult ProcessPurchase(
+        const engine::StorePurchase& purchase) override;
     void OnPurchaseFailed(std::string_view productId, engine::StorePurchaseFailure reason) override;
 
     void Awake() override;

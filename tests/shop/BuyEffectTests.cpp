@@ -78,7 +78,7 @@ TEST(BuyEffects, DiamondPricedItemsPayExactlyTheirPrice) {
         int boxes;
     };
     const Case cases[] = {
-        {"GoldKey1Shop", 20, true, {}, 1, 0},   {"GoldKey1Shop", 19, false, {}, 0, 0},
+        {"GoldKey1Shop", 20, true, {}, 1, 0},    {"GoldKey1Shop", 19, false, {}, 0, 0},
         {"Gold2Shop", 250, true, {26000}, 0, 0}, {"RelicBoxShop", 100, true, {}, 0, 1},
         {"GoldKey2Shop", 150, true, {}, 6, 0},
     };

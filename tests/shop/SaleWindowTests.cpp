@@ -22,8 +22,8 @@ struct Moment {
 // and which product a press on a regular bag and on its twin buys.
 TEST(SaleWindow, EdgesOfTheWindowDecideWhatAPressBuys) {
     const Moment moments[] = {
-        {18, 59, 59, false, ""}, {19, 0, 0, true, "3:00:00"},   {20, 30, 0, true, "1:30:00"},
-        {21, 59, 59, true, "0:00:01"}, {22, 0, 0, false, ""}, {10, 0, 0, false, ""},
+        {18, 59, 59, false, ""},       {19, 0, 0, true, "3:00:00"}, {20, 30, 0, true, "1:30:00"},
+        {21, 59, 59, true, "0:00:01"}, {22, 0, 0, false, ""},       {10, 0, 0, false, ""},
     };
     for (const Moment& m : moments) {
         SCOPED_TRACE(std::to_string(m.h) + ":" + std::to_string(m.m) + ":" + std::to_string(m.s));

@@ -71,8 +71,8 @@ public:
     explicit ShopRig(std::unique_ptr<engine::PreferenceStore> prefs = nullptr,
                      std::optional<std::filesystem::path> ledgerFile = std::nullopt,
                      std::vector<Listing> listing = FullListing())
-        : runtime({.prefs = prefs ? std::move(prefs)
-                                  : std::make_unique<engine::MemoryPreferenceStore>(),
+        : runtime({.prefs =
+                       prefs ? std::move(prefs) : std::make_unique<engine::MemoryPreferenceStore>(),
                    .scenes = BuildSceneRegistry()}) {
         PlayerStat::ResetForNewRun();
         RelicStat::ResetForNewRun();
@@ -106,8 +106,8 @@ public:
     // Sets the device's local clock (offset 0).
     void SetLocalTime(int hour, int minute, int second) {
         using namespace std::chrono;
-        const sys_seconds t = sys_days{year{2026} / 12 / 27} + hours(hour) + minutes(minute) +
-                              seconds(second);
+        const sys_seconds t =
+            sys_days{year{2026} / 12 / 27} + hours(hour) + minutes(minute) + seconds(second);
         runtime.deviceClock().Set(t, 0);
     }
 
@@ -154,9 +154,8 @@ public:
 
     // The wallet's seven totals: gold, diamonds, the five jewels.
     static std::array<int, 7> Totals() {
-        return {Inventory::totalMoney[0],   Inventory::totalMoney[1],
-                Inventory::totalJewerly[0], Inventory::totalJewerly[1],
-                Inventory::totalJewerly[2], Inventory::totalJewerly[3],
+        return {Inventory::totalMoney[0],   Inventory::totalMoney[1],   Inventory::totalJewerly[0],
+                Inventory::totalJewerly[1], Inventory::totalJewerly[2], Inventory::totalJewerly[3],
                 Inventory::totalJewerly[4]};
     }
 
