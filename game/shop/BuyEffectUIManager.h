@@ -14,11 +14,6 @@ namespace dw {
 // purchase.
 class BuyEffectUIManager : public engine::Component {
 public:
-    // A count-up adds this many physics steps' worth to its fraction per
-    // pass, so it ends after 1 / (2 x step) passes whatever the amount.
-    static constexpr float kCountSpeed = 2;
-    static constexpr double kPassWait = 0.00001;
-
     // The first one while none is alive.
     inline static engine::Ref<BuyEffectUIManager> instance;
 
@@ -34,9 +29,6 @@ public:
     engine::Routine DoJewelryCount(int current, int next, GameTag::Jewerly type);
 
     void Awake() override;
-
-private:
-    static engine::Routine CountUp(engine::Ref<engine::Text> label, int current, int next);
 };
 
 }  // namespace dw

@@ -172,7 +172,8 @@ TEST(StorePurchaseRun, KilledBeforeTheGrantWasSavedGrantsOnceAtTheNextLaunch) {
         }
         platform::test::WriteFile(script, text);
         Child child(data, script, run.Dir() / "killed-stderr.txt");
-        ASSERT_TRUE(AwaitFile(run.Dir() / "bought.json"))
+        // Once the next dump starts, "bought" is written whole.
+        ASSERT_TRUE(AwaitFile(run.Dir() / "counted.json"))
             << platform::test::ReadFile(run.Dir() / "killed-stderr.txt");
         child.Kill();
     }
