@@ -2,6 +2,7 @@
 #include "content/Captions.h"
 
 #include "content/maps/InfinityChunks.h"
+#include "content/scenes/BagPanel.h"
 #include "content/scenes/DeathEffectParts.h"
 #include "content/scenes/GameSceneHero.h"
 #include "content/scenes/GameScenePets.h"
@@ -186,6 +187,7 @@ void BuildInfinityGameScene(engine::Runtime& rt) {
     scenes::AddAdFacade(rt);
     scenes::AddInfinityResultPanel(rt);
     scenes::AddOptionPanel(rt);
+    scenes::AddBagPanel(rt);
 }
 
 }  // namespace dw

@@ -8,6 +8,7 @@
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTopMoneyPanel.h"
+#include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -113,6 +114,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddLobbyInfinityPanel(rt, &skillSlots);
     scenes::AddLobbyRelicShopPanel(rt);
     scenes::AddLobbyCashShopPanel(rt);
+    scenes::AddLobbyTimeRewardPanel(rt);
 }
 
 }  // namespace dw

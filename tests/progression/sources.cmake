@@ -1,5 +1,6 @@
 list(APPEND DW_TEST_SOURCES
     progression/AcquireEffectManagerTests.cpp
+    progression/BagManagerTests.cpp
     progression/GoldBoxKeyEffectTests.cpp
     progression/InventoryTests.cpp
     progression/RelicBoxOpeningTests.cpp
@@ -9,5 +10,6 @@ list(APPEND DW_TEST_SOURCES
     progression/TopMoneyPanelTests.cpp
     progression/RelicStatTests.cpp
     progression/SavedIntTests.cpp
+    progression/TimeRewardManagerTests.cpp
     progression/WalletScenesTests.cpp
 )
