@@ -15,9 +15,9 @@
 
 #include "content/Captions.h"
 #include "content/GameSetup.h"
-#include "content/StoreItems.h"
 #include "content/QuellanDriver.h"
 #include "content/QuellanSettings.h"
+#include "content/StoreItems.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/DeviceIdentity.h"
 #include "engine/Log.h"

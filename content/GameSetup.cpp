@@ -12,8 +12,8 @@
 #include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
-#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"

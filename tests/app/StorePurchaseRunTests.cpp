@@ -20,6 +20,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/StoreLedger.h"
 #include "tests/app/BinaryRun.h"
+#include "tests/services/Quellan/QuellanTestServer.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST(StorePurchaseRun, ScriptedPurchaseGrantsSavesAndReportsItsGoods) {
     // The purchase reached the maker's tracker, which (with no install
     // identity on a fresh data dir) says why it sends nothing.
     EXPECT_EQ(Occurrences(run.Errors(), "Can NOT trigger Event. UUID is NOT exist"), 1);
+}
+
+// With the maker's server reachable (the local test server), the granted
+// purchase is reported to it by its product code.
+TEST(StorePurchaseRun, GrantedPurchaseIsReportedToTheMakersServer) {
+    using Route = dw::testing::QuellanTestServer::Route;
+    dw::testing::QuellanTestServer server;
+    ASSERT_TRUE(server.ok());
+    BinaryRun run;
+    const std::string options = "--quellan HOST=" + server.host() + " --quellan CA_PATH='" +
+                                server.caPath().string() + "' --quellan GAME_ID=7";
+    const std::string script = "wait 0.5\nuntil-network-idle 20\n" +
+                               BuyScript("2026-12-27T10:00:00+00:00", "BuyOpalBag") +
+                               "until-network-idle 20\nquit\n";
+    ASSERT_EQ(run.RunScript(script, options), 0) << run.Errors();
+    const auto bought = run.Dump("bought");
+    EXPECT_EQ(bought["wallet"]["opal"], 250);
+    const auto reports = server.Requests(Route::Purchase);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].path.ends_with("/p/dunewarden_opal_bag")) << reports[0].path;
 }
 
 // The program started in the background on `data`; killed with SIGKILL.
