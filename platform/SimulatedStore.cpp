@@ -256,8 +256,11 @@ void SimulatedStore::OpenDialog(const Listing& listing) {
 
     auto& window = Centred(runtime_, "StoreDialogWindow", shade.transform(), {0, 0}, {1000, 700});
     window.gameObject().AddComponent<engine::Image>().SetColor({0.95f, 0.93f, 0.88f, 1});
-    Label(runtime_, "StoreDialogTitle", window.transform(), {0, 200}, 64, listing.title);
-    Label(runtime_, "StoreDialogPrice", window.transform(), {0, 60}, 72, listing.price);
+    const engine::Color ink{0.15f, 0.12f, 0.1f, 1};
+    Label(runtime_, "StoreDialogTitle", window.transform(), {0, 200}, 64, listing.title)
+        .SetColor(ink);
+    Label(runtime_, "StoreDialogPrice", window.transform(), {0, 60}, 72, listing.price)
+        .SetColor(ink);
     DialogButton(runtime_, "StoreBuyButton", window.transform(), {-220, -200}, caption("Buy"),
                  {0.3f, 0.7f, 0.35f, 1})
         .onClick.AddListener([this] { PressBuy(); });

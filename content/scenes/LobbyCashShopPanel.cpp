@@ -44,10 +44,12 @@ constexpr int kPanelOrder = 30;
 constexpr int kEffectOrder = 60;
 constexpr engine::Vec2 kShopButtonAt{1242.0f * 5 / 8, 140};
 constexpr engine::Vec2 kShopButtonSize{230, 200};
-constexpr engine::Vec2 kWindowSize{1140, 1960};
-constexpr engine::Vec2 kBuyButtonSize{340, 170};
+// Under the lobby's title and over the bottom bar.
+constexpr engine::Vec2 kWindowSize{1140, 1520};
+constexpr float kWindowY = -100;
+constexpr engine::Vec2 kBuyButtonSize{340, 135};
 constexpr float kColumnPitch = 360;
-constexpr float kRowPitch = 195;
+constexpr float kRowPitch = 150;
 constexpr int kIconsPerGroup = 5;
 
 // The currency labels in the order of the count-ups: gold, diamonds, then
@@ -219,8 +221,8 @@ engine::Button& AddBuyButton(engine::Runtime& rt, engine::Transform& window, std
 void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Products& products,
                        BuyEffectManager& effects, BuyEffectUIManager& labels,
                        CashShopSaleTimer& sale, PurchaseNotice& notice) {
-    engine::Text& title = AddLabel(rt, "CashShopTitle", window, {0.5f, 0.5f}, {0, 900}, {700, 110},
-                                   Captions::Of(rt, "Shop"), 72);
+    engine::Text& title = AddLabel(rt, "CashShopTitle", window, {0.5f, 0.5f}, {0, 700}, {700, 100},
+                                   Captions::Of(rt, "Shop"), 64);
     title.outlineWidth = 3;
     // The seven currency labels, each under its icon; the icons are the
     // targets of the flying goods.
@@ -231,10 +233,10 @@ void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Pro
     for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
         const float x = -480 + 160 * static_cast<float>(i);
         engine::Image& icon = AddCentredPicture(rt, std::string("Shop") + kCurrencies[i] + "Icon",
-                                                window, {x, 790}, {90, 90}, kCurrencies[i]);
+                                                window, {x, 610}, {80, 80}, kCurrencies[i]);
         *targets[i] = TransformOf(icon.gameObject());
         engine::Text& label = AddLabel(rt, std::string("Shop") + kCurrencies[i] + "Text", window,
-                                       {0.5f, 0.5f}, {x, 710}, {160, 70}, "0", 40);
+                                       {0.5f, 0.5f}, {x, 540}, {160, 60}, "0", 36);
         label.outlineWidth = 2;
         if (i < 2) {
             labels.moneyTexts[i] = RefOf(label);
@@ -244,20 +246,20 @@ void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Pro
     }
 
     engine::Image& badge =
-        AddCentredPicture(rt, "SaleButton", window, {-330, 600}, {260, 90}, "SaleBadge");
-    AddLabel(rt, "SaleButtonLabel", badge.transform(), {0.5f, 0.5f}, {0, 0}, {260, 90},
-             Captions::Of(rt, "Sale"), 48);
+        AddCentredPicture(rt, "SaleButton", window, {-330, 455}, {240, 80}, "SaleBadge");
+    AddLabel(rt, "SaleButtonLabel", badge.transform(), {0.5f, 0.5f}, {0, 0}, {240, 80},
+             Captions::Of(rt, "Sale"), 44);
     badge.gameObject().SetActive(false);
     sale.saleButton = badge.gameObject().ref();
     engine::Text& remain =
-        AddLabel(rt, "SaleRemainTime", window, {0.5f, 0.5f}, {120, 600}, {500, 90}, "", 48);
+        AddLabel(rt, "SaleRemainTime", window, {0.5f, 0.5f}, {120, 455}, {500, 80}, "", 44);
     sale.remainTimeText = RefOf(remain);
 
     // The regular store products, three to a row.
     for (int v = 0; v < StoreCatalogue::kRegularProducts; ++v) {
         const auto& row = StoreCatalogue::Of(static_cast<GameTag::InApp>(v));
         const engine::Vec2 at{kColumnPitch * static_cast<float>(v % 3 - 1),
-                              480 - kRowPitch * static_cast<float>(v / 3)};
+                              340 - kRowPitch * static_cast<float>(v / 3)};
         const std::string name(GameTag::Name(row.value));
         AddBuyButton(rt, window, "Buy" + name, at,
                      Captions::Of(rt, name) + "\n" + Dollars(row.price),
@@ -267,7 +269,7 @@ void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Pro
     const auto rows = StoreCatalogue::DiamondRows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const engine::Vec2 at{kColumnPitch * static_cast<float>(static_cast<int>(i) % 3 - 1),
-                              -560 - kRowPitch * static_cast<float>(i / 3)};
+                              -430 - kRowPitch * static_cast<float>(i / 3)};
         const std::string name(rows[i].className);
         AddBuyButton(rt, window, "Buy" + name, at,
                      Captions::Of(rt, name) + "\n" +
@@ -277,7 +279,7 @@ void AddWindowContents(engine::Runtime& rt, engine::Transform& window, const Pro
     }
 
     engine::Text& line =
-        AddLabel(rt, "PurchaseNotice", window, {0.5f, 0.5f}, {0, -900}, {1000, 90}, "", 44);
+        AddLabel(rt, "PurchaseNotice", window, {0.5f, 0.5f}, {0, -680}, {1000, 80}, "", 40);
     line.outlineWidth = 2;
     line.gameObject().SetActive(false);
     notice.text = RefOf(line);
@@ -323,12 +325,13 @@ void AddLobbyCashShopPanel(engine::Runtime& rt) {
             canvas->worldCamera = RefOf(*camera);
         }
     }
+    popUp.window->rectTransform().SetAnchoredPosition({0, kWindowY});
     engine::Transform& window = popUp.window->transform();
     AddWindowContents(rt, window, products, effects, labels, sale, notice);
 
     engine::GameObject& panel = popUp.shade->gameObject();
-    engine::Button& close = AddPictureButton(rt, "CashShopCloseButton", window, {500, 900},
-                                             {120, 120}, "StageQuit", "X", 58);
+    engine::Button& close = AddPictureButton(rt, "CashShopCloseButton", window, {500, 690},
+                                             {110, 110}, "StageQuit", "X", 54);
     close.onClick.AddListener([ref = panel.ref()] {
         if (engine::GameObject* p = ref.Get()) {
             p->SetActive(false);
