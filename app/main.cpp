@@ -17,6 +17,7 @@
 #include "content/GameSetup.h"
 #include "content/QuellanDriver.h"
 #include "content/QuellanSettings.h"
+#include "content/StoreItems.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/DeviceIdentity.h"
 #include "engine/Log.h"
@@ -30,6 +31,7 @@
 #include "platform/LocalAttributionSdk.h"
 #include "platform/LocalSocialSdk.h"
 #include "platform/SimulatedAdNetwork.h"
+#include "platform/SimulatedStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
 #include "platform/WindowOptions.h"
@@ -122,6 +124,18 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>(log));
     auto& ads = runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(runtime));
     ads.captionOf = [&runtime](std::string_view key) { return dw::Captions::Of(runtime, key); };
+
+    std::vector<platform::SimulatedStore::Listing> listing;
+    for (const dw::StoreItem& item : dw::StoreItems()) {
+        listing.push_back({item.id, item.title, item.price});
+    }
+    std::optional<std::filesystem::path> ledger;
+    if (dir) {
+        ledger = *dir / platform::StoreLedger::kFileName;
+    }
+    auto& store = runtime.AddSystem(
+        std::make_unique<platform::SimulatedStore>(runtime, std::move(listing), std::move(ledger)));
+    store.captionOf = [&runtime](std::string_view key) { return dw::Captions::Of(runtime, key); };
     // The maker library's HTTPS transport and the folder of its caches.
     runtime.AddSystem(std::make_unique<platform::CurlHttpClient>(
         runtime.mainThreadQueue(),
@@ -174,6 +188,9 @@ int main(int argc, char** argv) {
     }
     engine::ScriptDriver driver(runtime);
     dw::InstallDriverCommands(runtime, driver);
+    if (auto* store = runtime.GetSystem<platform::SimulatedStore>()) {
+        store->AddScriptCommands(driver);
+    }
     dw::InstallQuellanDriver(runtime, driver);
     std::string script;
     if (!a.script.empty()) {

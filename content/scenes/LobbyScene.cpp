@@ -2,12 +2,13 @@
 #include <vector>
 #include "content/Captions.h"
 
+#include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
-#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -112,6 +113,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     engine::Transform& skillSlots = scenes::AddLobbyStatShopPanel(rt, goldTotal);
     scenes::AddLobbyInfinityPanel(rt, &skillSlots);
     scenes::AddLobbyRelicShopPanel(rt);
+    scenes::AddLobbyCashShopPanel(rt);
     scenes::AddLobbyTimeRewardPanel(rt);
 }
 
