@@ -6,9 +6,12 @@
 #include <stdlib.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <system_error>
+#include <thread>
 
 #include "engine/ImageCodec.h"
 
@@ -127,7 +130,17 @@ QuellanTestServer::QuellanTestServer(int port, std::filesystem::path certDir)
         return;
     }
     port_ = bound;
-    thread_ = std::thread([this] { impl_->server->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    thread_ = std::thread([this, ended] {
+        impl_->server->listen_after_bind();
+        *ended = true;
+    });
+    // A stop that comes before the listening loop has begun is lost, and the
+    // loop would then run for good: the server counts as started only once
+    // it is running (or its loop gave up at once).
+    while (!impl_->server->is_running() && !*ended) {
+        std::this_thread::yield();
+    }
 }
 
 QuellanTestServer::~QuellanTestServer() {
