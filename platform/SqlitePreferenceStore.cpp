@@ -522,7 +522,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     }
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     store->fileStore_ = true;
-    store->checkpointer_ = WalCheckpointer::Start(path, vfs, kCheckpointInterval);
+    store->checkpointer_ = WalCheckpointer::Start(path, vfs, ConfigureGuards, kCheckpointInterval);
     return store;
 }
 

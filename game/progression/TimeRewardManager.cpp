@@ -64,12 +64,7 @@ int AddScaled(int base, std::int64_t count, int level) {
 // The stored counter, 0 when absent; a value of another type or below 0 is
 // logged and read as 0.
 int LoadCounter(std::string_view key) {
-    const std::optional<int> value = LoadSavedInt(key, kChannel);
-    if (value && *value < 0) {
-        engine::Log::Warning(kChannel, "saved \"" + std::string(key) + "\" is negative; read as 0");
-        return 0;
-    }
-    return value.value_or(0);
+    return LoadSavedInt(key, SavedRange::AtLeast(0), OutOfRange::Nearest, 0, kChannel);
 }
 
 // Whole seconds of a span, and its parts as a clock shows them.

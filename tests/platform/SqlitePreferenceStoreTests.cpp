@@ -919,18 +919,23 @@ TEST(SqliteStoreTroubled, OfTwoCopiesStartedAtOnceExactlyOneWins) {
         if (round % 2 == 1) {
             SqlitePreferenceStore::Open(path)->Set("Stage", 1);  // an existing store
         }
+        // go: one start byte per child; won: their answers; hold: closed by
+        // the parent once it has both, so neither lets go of its store early.
         int go[2];
-        ASSERT_EQ(pipe(go), 0);
         int won[2];
+        int hold[2];
+        ASSERT_EQ(pipe(go), 0);
         ASSERT_EQ(pipe(won), 0);
+        ASSERT_EQ(pipe(hold), 0);
         pid_t children[2];
         for (pid_t& child : children) {
             child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 close(go[1]);
+                close(won[0]);
+                close(hold[1]);
                 char start;
-                // Both wait for one byte each, written at once.
                 if (read(go[0], &start, 1) != 1) {
                     _exit(3);
                 }
@@ -939,24 +944,25 @@ TEST(SqliteStoreTroubled, OfTwoCopiesStartedAtOnceExactlyOneWins) {
                 if (verdict == 'W') {
                     store->Set("Winner", static_cast<int>(getpid()));
                 }
-                // Hold the store until the parent has both answers.
                 if (write(won[1], &verdict, 1) != 1) {
                     _exit(4);
                 }
-                read(go[0], &start, 1);
+                read(hold[0], &start, 1);  // returns when the parent closes it
                 store.reset();
                 _exit(0);
             }
         }
         close(go[0]);
         close(won[1]);
+        close(hold[0]);
         ASSERT_EQ(write(go[1], "xx", 2), 2);
         std::string verdicts;
         char c;
         while (verdicts.size() < 2 && read(won[0], &c, 1) == 1) {
             verdicts += c;
         }
-        close(go[1]);  // releases both
+        close(hold[1]);
+        close(go[1]);
         close(won[0]);
         for (pid_t child : children) {
             int status = 0;
