@@ -30,6 +30,15 @@ constexpr Captions::Row kRows[] = {
     {"Stage", "Stage", "스테이지"},
     {"Lock", "Lock", "잠김"},
     {"Best", "Best", "최고"},
+    // The maker library's screens
+    {"PrivacyTitle", "Privacy Policy", "개인정보 처리방침"},
+    {"Agree", "Agree", "동의"},
+    {"OpenSettings", "Open settings", "설정 열기"},
+    {"Privacy", "Privacy", "개인정보"},
+    {"UpdateTitle", "Update required", "업데이트 필요"},
+    {"UpdateText", "A new version is out. Please update the game to keep playing.",
+     "새 버전이 나왔습니다. 계속 플레이하려면 게임을 업데이트하세요."},
+    {"UpdateButton", "Update", "업데이트"},
     // Marks that read the same in both languages
     {"InfoMark", "i", "i"},
     {"CloseMark", "X", "X"},

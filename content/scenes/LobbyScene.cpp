@@ -6,8 +6,9 @@
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
-#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
+#include "content/scenes/QuellanPanels.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -113,6 +114,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddLobbyInfinityPanel(rt, &skillSlots);
     scenes::AddLobbyRelicShopPanel(rt);
     scenes::AddLobbyTimeRewardPanel(rt);
+    scenes::AddQuellanBadge(rt);
 }
 
 }  // namespace dw

@@ -22,8 +22,17 @@ void AdManager::Awake() {
         LoadSavedInt(kRvWatchCountKey, SavedRange::AtLeast(0), OutOfRange::Ignore, 0, kChannel);
 }
 
+bool AdManager::IsNoAds() {
+    if (!isNoAdsLoaded_ && engine::Runtime::HasCurrent()) {
+        isNoAds_ = engine::PlayerPrefs::GetBool(kNoAdsKey, false);
+        isNoAdsLoaded_ = true;
+    }
+    return isNoAds_;
+}
+
 void AdManager::Start() {
     isNoAds_ = engine::PlayerPrefs::GetBool(kNoAdsKey, false);
+    isNoAdsLoaded_ = true;
     if (ObjectPoolingManager* pools = ObjectPoolingManager::instance.Get()) {
         pools->MakePool(kNoAdsInfoPool, noAdsInfoText, kNoAdsInfoCount);
     } else {

@@ -24,9 +24,10 @@ public:
     // The first facade while none is alive; a later one stays unregistered.
     inline static engine::Ref<AdManager> instance;
 
-    // True once ads were bought off. Outlives scene changes; each facade
-    // reloads it from the saved "NoAds" at its first frame.
-    static bool IsNoAds() { return isNoAds_; }
+    // True once ads were bought off. Read from the saved "NoAds" at its first
+    // read (so a start-up that asks before any facade exists already knows),
+    // and reloaded by each facade at its first frame. Outlives scene changes.
+    static bool IsNoAds();
 
     static constexpr std::string_view kNoAdsKey = "NoAds";
     static constexpr std::string_view kRvWatchCountKey = "rvWatchCount";
@@ -61,6 +62,7 @@ private:
     static MopubCommunicator* Driver();
 
     inline static bool isNoAds_ = false;
+    inline static bool isNoAdsLoaded_ = false;
 };
 
 }  // namespace dw
