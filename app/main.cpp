@@ -165,7 +165,7 @@ void PrintUsage(std::FILE* to) {
                  "  --script FILE        the driver script (headless)\n"
                  "  --dump FILE          write the state as JSON when the script ends (headless)\n"
                  "  --seed N             seed of the game's random source\n"
-                 "  --quellan KEY=VALUE  a maker-library setting (repeatable; see README)\n"
+                 "  --quellan KEY=VALUE  override a setting of the maker's library (see README)\n"
                  "  --region CC          the device region (default: from the host locale)\n"
                  "  --ad-tracking on|off the device's interest-based ads switch (default on)\n"
                  "Window options:\n%.*s",
