@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AdvertisingIdPlugin.h"
 #include "engine/GameObject.h"
 #include "engine/HttpClient.h"
 #include "engine/Image.h"
@@ -152,15 +153,25 @@ void InstallQuellanDriver(engine::Runtime& runtime, engine::ScriptDriver& driver
                 return "until-network-idle takes an optional timeout in seconds";
             }
             const auto* http = runtime.GetSystem<engine::HttpClient>();
+            const auto* device = runtime.GetSystem<engine::AdvertisingIdPlugin>();
             const auto deadline =
                 std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-            // Transfers run in real time; frames run until none is left.
-            while (http != nullptr &&
-                   (http->inFlight() > 0 || runtime.mainThreadQueue().pending() > 0)) {
+            auto busy = [&] {
+                return (http != nullptr && http->inFlight() > 0) ||
+                       (device != nullptr && device->inFlight() > 0) ||
+                       runtime.mainThreadQueue().pending() > 0;
+            };
+            // Transfers run in real time; frames run until none is left for
+            // a few frames in a row, so a reply whose routine starts the next
+            // request on its next frame does not end the wait between them.
+            constexpr int kQuietFrames = 4;
+            for (int quiet = 0; quiet < kQuietFrames;) {
                 if (std::chrono::steady_clock::now() > deadline) {
                     return "transfers still running after " + std::to_string(limit) + " s";
                 }
+                const bool wasBusy = busy();
                 runtime.Tick(engine::ScriptDriver::kFrameSeconds);
+                quiet = wasBusy || busy() ? 0 : quiet + 1;
                 std::this_thread::yield();
             }
             return std::nullopt;

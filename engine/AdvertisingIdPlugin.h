@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     virtual bool loadClass(std::string& error) = 0;
     // Starts (or restarts) a lookup; `onAnswer` runs on the main thread.
     virtual void initialize(OnAnswer onAnswer) = 0;
+    // Lookups started whose answer has not been handed to the main thread
+    // yet (any thread).
+    virtual std::size_t inFlight() const = 0;
     // Opens the device's ads-privacy settings page.
     virtual void openAdsPrivacySettings() = 0;
 };

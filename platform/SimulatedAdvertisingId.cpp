@@ -29,6 +29,7 @@ bool SimulatedAdvertisingId::loadClass(std::string&) {
 
 void SimulatedAdvertisingId::initialize(OnAnswer onAnswer) {
     ++lookups_;
+    ++inFlight_;
     {
         std::lock_guard lock(mutex_);
         pending_.push_back(std::move(onAnswer));
@@ -57,6 +58,8 @@ void SimulatedAdvertisingId::Work(std::stop_token stop) {
                 onAnswer(answer);
             }
         });
+        // Posted first, so a waiter sees the answer queued before this drops.
+        --inFlight_;
         lock.lock();
     }
 }

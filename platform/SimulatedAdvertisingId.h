@@ -42,6 +42,7 @@ public:
     bool loadClass(std::string& error) override;
     void initialize(OnAnswer onAnswer) override;
     void openAdsPrivacySettings() override;
+    std::size_t inFlight() const override { return inFlight_; }
 
     // The device setting "interest-based ads allowed"; any thread.
     void SetTrackingEnabled(bool on) { tracking_ = on; }
@@ -56,6 +57,7 @@ private:
     engine::MainThreadQueue& queue_;
     const std::string id_;
     std::atomic<bool> tracking_;
+    std::atomic<std::size_t> inFlight_{0};
     bool classLoaded_ = false;
     int lookups_ = 0;
     int settingsOpened_ = 0;

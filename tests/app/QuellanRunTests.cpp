@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/app/BinaryRun.h"
 #include "tests/services/Quellan/QuellanTestServer.h"
@@ -46,6 +47,26 @@ std::size_t Count(const std::string& text, const std::string& fragment) {
     return n;
 }
 
+// The promotion's files of a cache listing (the lobby's badge caches its
+// icon too, when the access data came within its wait).
+std::vector<std::string> PromotionFiles(const nlohmann::json& cache) {
+    std::vector<std::string> out;
+    for (const auto& file : cache) {
+        if (file.get<std::string>().find("/promo") != std::string::npos) {
+            out.push_back(file.get<std::string>());
+        }
+    }
+    return out;
+}
+
+std::size_t PromotionImageRequests(const dw::testing::QuellanTestServer& server) {
+    std::size_t n = 0;
+    for (const auto& r : server.Requests(Route::Image)) {
+        n += r.path.find("/img/promo") != std::string::npos ? 1 : 0;
+    }
+    return n;
+}
+
 class QuellanRun : public ::testing::Test, protected dw::testing::BinaryRun {};
 
 TEST_F(QuellanRun, AgainstTheLocalServerTheInstallIsIdentifiedAndItsImagesCached) {
@@ -64,9 +85,9 @@ TEST_F(QuellanRun, AgainstTheLocalServerTheInstallIsIdentifiedAndItsImagesCached
     EXPECT_EQ(lobby["quellan"]["controller"], 3);  // images in, shown as the start-up asked
     EXPECT_EQ(lobby["quellan"]["promotion"]["gameId"], 42);
     const std::string hostFolder = "127.0.0.1%3A" + std::to_string(server.port());
-    EXPECT_EQ(lobby["quellan"]["cache"],
-              (nlohmann::json{hostFolder + "/badge31.png.png", hostFolder + "/promo42a.png.png",
-                              hostFolder + "/promo42b.png.png"}));
+    EXPECT_EQ(PromotionFiles(lobby["quellan"]["cache"]),
+              (std::vector<std::string>{hostFolder + "/promo42a.png.png",
+                                        hostFolder + "/promo42b.png.png"}));
     EXPECT_TRUE(std::filesystem::is_regular_file(Dir() / "data" / "cache" / hostFolder /
                                                  "promo42a.png.png"));
     EXPECT_EQ(Dump("game")["scene"], 2);
@@ -77,7 +98,7 @@ TEST_F(QuellanRun, AgainstTheLocalServerTheInstallIsIdentifiedAndItsImagesCached
     EXPECT_TRUE(installs[0].path.ends_with("/00000000-0000-0000-0000-000000000000"));
     ASSERT_EQ(server.Requests(Route::Access).size(), 1u);
     EXPECT_EQ(server.Requests(Route::Access)[0].path, "/v3/l/7/" + uuid + "/a");
-    EXPECT_EQ(server.Requests(Route::Image).size(), 3u);  // the carousel's two, the badge
+    EXPECT_EQ(PromotionImageRequests(server), 2u);
     // The identity never shows in the log.
     EXPECT_EQ(Errors().find(uuid), std::string::npos);
 
@@ -88,7 +109,7 @@ TEST_F(QuellanRun, AgainstTheLocalServerTheInstallIsIdentifiedAndItsImagesCached
     EXPECT_TRUE(server.Requests(Route::Install).empty());
     ASSERT_EQ(server.Requests(Route::Access).size(), 1u);
     EXPECT_EQ(server.Requests(Route::Access)[0].path, "/v3/l/7/" + uuid + "/a");
-    EXPECT_TRUE(server.Requests(Route::Image).empty());
+    EXPECT_EQ(PromotionImageRequests(server), 0u);
     EXPECT_EQ(Dump("lobby")["quellan"]["controller"], 3);
 }
 

@@ -69,11 +69,19 @@ TEST_F(QuellanScreensRun, InTheRegionThePopupWaitsForTrackingThenTheLibraryStart
     const std::string script = std::string(kSettle) +
                                "dump {dir}/shown.json\n"
                                "tap PrivacyAgreeButton\n"
+                               "wait 0.2\n"
+                               "until-network-idle 20\n"
                                "wait 2\n"
                                "dump {dir}/waiting.json\n"
                                "tap TrackingSettingsButton\n"
                                "ad-tracking on\n"
-                               "wait 1\n"
+                               // The window's next checks find the switch on;
+                               // it and the popup shrink away, the library starts.
+                               "wait 0.6\n"
+                               "until-network-idle 20\n"
+                               "wait 0.6\n"
+                               "until-network-idle 20\n"
+                               "wait 1.5\n"
                                "until-network-idle 20\n"
                                "wait 1\n"
                                "dump {dir}/agreed.json\n";

@@ -198,6 +198,7 @@ public:
         pending = std::move(onAnswer);
     }
     void openAdsPrivacySettings() override {}
+    std::size_t inFlight() const override { return pending ? 1 : 0; }
     bool loaded = false;
     int lookups = 0;
     OnAnswer pending;
