@@ -23,16 +23,16 @@ void AdManager::Awake() {
 }
 
 bool AdManager::IsNoAds() {
-    if (!isNoAdsLoaded_ && engine::Runtime::HasCurrent()) {
+    // The saved flag itself, so a caller that asks before any facade ran
+    // its first frame (the library's start-up) already knows.
+    if (engine::Runtime::HasCurrent()) {
         isNoAds_ = engine::PlayerPrefs::GetBool(kNoAdsKey, false);
-        isNoAdsLoaded_ = true;
     }
     return isNoAds_;
 }
 
 void AdManager::Start() {
     isNoAds_ = engine::PlayerPrefs::GetBool(kNoAdsKey, false);
-    isNoAdsLoaded_ = true;
     if (ObjectPoolingManager* pools = ObjectPoolingManager::instance.Get()) {
         pools->MakePool(kNoAdsInfoPool, noAdsInfoText, kNoAdsInfoCount);
     } else {

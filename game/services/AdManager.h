@@ -24,9 +24,9 @@ public:
     // The first facade while none is alive; a later one stays unregistered.
     inline static engine::Ref<AdManager> instance;
 
-    // True once ads were bought off. Read from the saved "NoAds" at its first
-    // read (so a start-up that asks before any facade exists already knows),
-    // and reloaded by each facade at its first frame. Outlives scene changes.
+    // True once ads were bought off: read from the saved "NoAds" (so a
+    // start-up that asks before any facade exists already knows); each
+    // facade also reloads it at its first frame.
     static bool IsNoAds();
 
     static constexpr std::string_view kNoAdsKey = "NoAds";
@@ -62,7 +62,6 @@ private:
     static MopubCommunicator* Driver();
 
     inline static bool isNoAds_ = false;
-    inline static bool isNoAdsLoaded_ = false;
 };
 
 }  // namespace dw

@@ -104,6 +104,9 @@ void CrossPromotion::showPrivacyWindow(bool isFirstScreen) {
         Logger::error("Null Instance. showPrivacyWindow() will NOT be executed.");
         return;
     }
+    if (!Config::didCrossPromotionIDSet()) {
+        return;  // the library is off: the controller said why
+    }
     View::PrivacyPopup* popup = c->privacyPopup.Get();
     if (popup == nullptr) {
         Logger::error("PrivacyPopup Null Reference");
