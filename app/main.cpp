@@ -20,6 +20,7 @@
 #include "content/StoreItems.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/DeviceIdentity.h"
+#include "engine/DeviceLocale.h"
 #include "engine/Log.h"
 #include "engine/PersistentDataPath.h"
 #include "engine/Runtime.h"
@@ -27,10 +28,12 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/DataDirectory.h"
 #include "platform/HostIdentity.h"
+#include "platform/HostUrlOpener.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/LocalAttributionSdk.h"
 #include "platform/LocalSocialSdk.h"
 #include "platform/SimulatedAdNetwork.h"
+#include "platform/SimulatedAdvertisingId.h"
 #include "platform/SimulatedStore.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
@@ -46,6 +49,8 @@ struct Args {
     std::string dump;
     platform::WindowOptions window;
     dw::QuellanSettings quellan;
+    std::optional<std::string> region;  // the device region; the host locale's by default
+    bool adTracking = true;             // the device's "interest-based ads" switch
     bool ok = true;
 };
 
@@ -83,6 +88,15 @@ Args Parse(std::span<const char* const> argv) {
                 std::fprintf(stderr, "%s\n", error->c_str());
                 a.ok = false;
             }
+        } else if (arg == "--region") {
+            a.region = next();
+        } else if (arg == "--ad-tracking") {
+            const std::string v = next();
+            if (v != "on" && v != "off") {
+                std::fprintf(stderr, "--ad-tracking takes on or off\n");
+                a.ok = false;
+            }
+            a.adTracking = v == "on";
         } else if (arg == "--data-dir") {
             next();  // read by DataDirectory
         } else if (arg.starts_with("--data-dir=")) {
@@ -111,7 +125,8 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(
 // The outside SDKs' local stand-ins; without a data directory they keep
 // their events in memory only.
 void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::path>& dir,
-                 const dw::QuellanSettings& quellan) {
+                 const Args& a) {
+    const dw::QuellanSettings& quellan = a.quellan;
     std::optional<std::filesystem::path> log;
     if (dir) {
         log = *dir / "sdk_events.jsonl";
@@ -142,6 +157,15 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
         platform::CurlHttpClient::Settings{.caBundlePath = quellan.caPath}));
     engine::PersistentDataPath::Of(runtime).path = dir;
     quellan.Apply();
+    if (a.region) {
+        engine::DeviceLocale::Of(runtime).region = *a.region;
+    } else {
+        engine::DeviceLocale::Of(runtime);
+    }
+    runtime.AddSystem(std::make_unique<platform::SimulatedAdvertisingId>(
+        runtime.mainThreadQueue(),
+        platform::SimulatedAdvertisingId::Options{.trackingEnabled = a.adTracking}, log));
+    runtime.AddSystem(std::make_unique<platform::HostUrlOpener>(a.headless, log));
 }
 
 void PrintUsage(std::FILE* to) {
@@ -156,6 +180,8 @@ void PrintUsage(std::FILE* to) {
                  "  --dump FILE          write the state as JSON when the script ends (headless)\n"
                  "  --seed N             seed of the game's random source\n"
                  "  --quellan KEY=VALUE  override a setting of the maker's library (see README)\n"
+                 "  --region CC          the device region (default: from the host locale)\n"
+                 "  --ad-tracking on|off the device's interest-based ads switch (default on)\n"
                  "Window options:\n%.*s",
                  static_cast<int>(platform::WindowOptions::Usage().size()),
                  platform::WindowOptions::Usage().data());
@@ -179,7 +205,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime({.seed = a.seed.value_or(std::random_device{}()),
                              .prefs = OpenStore(dataDir),
                              .scenes = dw::BuildSceneRegistry()});
-    InstallSdks(runtime, dataDir, a.quellan);
+    InstallSdks(runtime, dataDir, a);
     dw::InstallGame(runtime, a.headless);
 
     if (!a.headless) {
@@ -192,6 +218,17 @@ int main(int argc, char** argv) {
         store->AddScriptCommands(driver);
     }
     dw::InstallQuellanDriver(runtime, driver);
+    driver.AddCommand("ad-tracking",
+                      [&runtime](const std::vector<std::string>& v) -> std::optional<std::string> {
+                          auto* device = runtime.GetSystem<platform::SimulatedAdvertisingId>();
+                          if (v.size() != 1 || (v[0] != "on" && v[0] != "off")) {
+                              return "ad-tracking takes on or off";
+                          }
+                          if (device != nullptr) {
+                              device->SetTrackingEnabled(v[0] == "on");
+                          }
+                          return std::nullopt;
+                      });
     std::string script;
     if (!a.script.empty()) {
         std::ifstream in(a.script);

@@ -8,7 +8,7 @@ class ScriptDriver;
 namespace dw {
 
 // The headless driver's view of the maker library: the command
-// `until-network-idle [TIMEOUT]` (frames until no transfer is in flight,
+// `until-network-idle [TIMEOUT]` (frames until no transfer or device lookup is in flight,
 // TIMEOUT seconds of real time at most, default 20) and the dump section
 // `quellan` (identity, start-sequence and controller status, the promotion,
 // the interval, the files of the cache folder).

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "game/services/Quellan/Config.h"
+#include "game/services/Quellan/CrossPromotion.h"
 #include "game/services/Quellan/Http/QuellanHttpConfig.h"
 
 namespace dw {
@@ -55,6 +56,8 @@ void QuellanSettings::Apply() const {
     Quellan::Config::GAME_ID = gameId;
     Quellan::Config::APP_VERSION = appVersion;
     Quellan::Http::QuellanHttpConfig::HOST = host;
+    Quellan::CrossPromotion::EU_CODES = consentRegions;
+    appliedPackageName = packageName;
 }
 
 }  // namespace dw

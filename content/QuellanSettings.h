@@ -18,10 +18,11 @@ struct QuellanSettings {
     std::string appVersion = "1.0.0";              // APP_VERSION: read by the force-update rule
     std::string packageName = "com.quellan.dunewarden";  // PACKAGE_NAME
     // CONSENT_REGIONS: where the privacy popup must be answered (comma list).
-    std::vector<std::string> consentRegions = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE",
-                                               "FI", "FR", "DE", "GR", "HU", "IE", "IT", "LV",
-                                               "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK",
-                                               "SI", "ES", "SE", "IS", "LI", "NO", "GB", "CH"};
+    std::vector<std::string> consentRegions = {
+        "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+        "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB"};
+    // The package name in force (the force-update notice opens its page).
+    inline static std::string appliedPackageName = "com.quellan.dunewarden";
 
     // Applies one "KEY=VALUE"; an error text for an unknown key or a bad value.
     std::optional<std::string> Override(std::string_view assignment);

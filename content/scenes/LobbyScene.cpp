@@ -9,6 +9,7 @@
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/LobbyTopMoneyPanel.h"
+#include "content/scenes/QuellanPanels.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -115,6 +116,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddLobbyRelicShopPanel(rt);
     scenes::AddLobbyCashShopPanel(rt);
     scenes::AddLobbyTimeRewardPanel(rt);
+    scenes::AddQuellanBadge(rt);
 }
 
 }  // namespace dw

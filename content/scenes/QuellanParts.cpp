@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "content/scenes/QuellanPanels.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Transform.h"
+#include "game/services/CPInitializer.h"
 #include "game/services/Quellan/AccessDataLoader.h"
 #include "game/services/Quellan/AndroidReferrerRequester.h"
 #include "game/services/Quellan/CrossPromotion.h"
 #include "game/services/Quellan/Event/TrackingEventBridge.h"
-#include "game/services/Quellan/Http/TextureLoader.h"
 #include "game/services/Quellan/Interstitial.h"
 #include "game/services/Quellan/PromotionData.h"
 #include "game/services/Quellan/SessionLifeCycle.h"
@@ -19,32 +20,7 @@
 
 namespace dw::scenes {
 
-namespace {
-
 using namespace dw::Quellan;
-
-// Stands in for the promotion views: on LOAD, one image loader per address
-// under the counter, each reporting to the counter.
-void FetchImagesOnLoad(TextureLifeCycle& counter) {
-    counter.onStateChange.emplace_back([ref = counter.RefTo(&counter)](TextureLifeCycle::Status s) {
-        TextureLifeCycle* c = ref.Get();
-        if (c == nullptr || s != TextureLifeCycle::Status::LOAD) {
-            return;
-        }
-        engine::Runtime& rt = c->runtime();
-        for (const std::string& address : PromotionData::crossPromotionData.resourceUrl) {
-            auto& loader = rt.CreateObject("PromotionImage", &c->transform())
-                               .AddComponent<Http::TextureLoader>();
-            loader.render(address, [ref](bool loaded) {
-                if (TextureLifeCycle* counter = ref.Get()) {
-                    counter->onEachTextureLoad(loaded);
-                }
-            });
-        }
-    });
-}
-
-}  // namespace
 
 void AddQuellanLibrary(engine::Runtime& rt) {
     engine::GameObject& root = rt.CreateObject("CrossPromotion");
@@ -71,7 +47,6 @@ void AddQuellanLibrary(engine::Runtime& rt) {
         rt.CreateObject(std::string(TextureLifeCycle::kObjectName), &root.transform());
     auto& counter = counterObject.AddComponent<TextureLifeCycle>();
     counter.crossPromotion = controllerRef;
-    FetchImagesOnLoad(counter);
 
     rt.CreateObject(std::string(Interstitial::kObjectName), &root.transform())
         .AddComponent<Interstitial>();
@@ -81,10 +56,17 @@ void AddQuellanLibrary(engine::Runtime& rt) {
     rt.CreateObject("TrackingEventBridge", &root.transform())
         .AddComponent<Event::TrackingEventBridge>();
 
-    // The consent popup's close starts the sequence; until it exists, a
-    // timed call at the first frame does (after every Start hook ran).
-    session.Invoke("initializeCrossPromotionSession", 0,
-                   [] { SessionLifeCycle::initializeCrossPromotionSession(); });
+    // The outside services the popup's close switches on.
+    engine::GameObject& thirdParties = rt.CreateObject("ThirdParties", &root.transform());
+    thirdParties.SetActive(false);
+
+    InstallQuellanBindings(rt);
+    AddQuellanPrivacyPopup(rt, controller, thirdParties);
+    AddQuellanForceUpdate(rt, controller);
+    AddQuellanPromotionScreen(rt, controller);
+    // After the controller and the start sequence: its first frame queues
+    // the checks and opens the popup, whose close starts the library.
+    rt.CreateObject("CPInitializer").AddComponent<CPInitializer>();
 }
 
 }  // namespace dw::scenes

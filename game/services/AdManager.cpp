@@ -22,6 +22,15 @@ void AdManager::Awake() {
         LoadSavedInt(kRvWatchCountKey, SavedRange::AtLeast(0), OutOfRange::Ignore, 0, kChannel);
 }
 
+bool AdManager::IsNoAds() {
+    // The saved flag itself, so a caller that asks before any facade ran
+    // its first frame (the library's start-up) already knows.
+    if (engine::Runtime::HasCurrent()) {
+        isNoAds_ = engine::PlayerPrefs::GetBool(kNoAdsKey, false);
+    }
+    return isNoAds_;
+}
+
 void AdManager::Start() {
     isNoAds_ = engine::PlayerPrefs::GetBool(kNoAdsKey, false);
     if (ObjectPoolingManager* pools = ObjectPoolingManager::instance.Get()) {

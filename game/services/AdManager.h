@@ -24,9 +24,10 @@ public:
     // The first facade while none is alive; a later one stays unregistered.
     inline static engine::Ref<AdManager> instance;
 
-    // True once ads were bought off. Outlives scene changes; each facade
-    // reloads it from the saved "NoAds" at its first frame.
-    static bool IsNoAds() { return isNoAds_; }
+    // True once ads were bought off: read from the saved "NoAds" (so a
+    // start-up that asks before any facade exists already knows); each
+    // facade also reloads it at its first frame.
+    static bool IsNoAds();
     // Ads bought off for good: sets the flag and saves "NoAds". Nothing
     // ever clears it.
     static void GetNoAds();

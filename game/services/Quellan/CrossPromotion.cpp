@@ -1,6 +1,9 @@
 #include "game/services/Quellan/CrossPromotion.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
 #include "game/services/Quellan/Config.h"
@@ -10,6 +13,9 @@
 #include "game/services/Quellan/PromotionData.h"
 #include "game/services/Quellan/SceneChecker.h"
 #include "game/services/Quellan/TextureLifeCycle.h"
+#include "game/services/Quellan/Util.h"
+#include "game/services/Quellan/View/ForceUpdate.h"
+#include "game/services/Quellan/View/PrivacyPopup.h"
 
 namespace dw::Quellan {
 
@@ -80,6 +86,45 @@ void CrossPromotion::addShowAdsToQueue() {
     if (CrossPromotion* c = instance.Get()) {
         c->onLoadData.emplace_back([](bool loaded) { showAds(loaded); });
     }
+}
+
+void CrossPromotion::addCheckForceUpdateToQueue() {
+    if (CrossPromotion* c = instance.Get()) {
+        c->onLoadData.emplace_back([ref = c->forceUpdatePopup](bool loaded) {
+            if (View::ForceUpdate* popup = ref.Get()) {
+                popup->CheckForceUpdate(loaded);
+            }
+        });
+    }
+}
+
+void CrossPromotion::showPrivacyWindow(bool isFirstScreen) {
+    CrossPromotion* c = instance.Get();
+    if (c == nullptr) {
+        Logger::error("Null Instance. showPrivacyWindow() will NOT be executed.");
+        return;
+    }
+    if (!Config::didCrossPromotionIDSet()) {
+        return;  // the library is off: the controller said why
+    }
+    View::PrivacyPopup* popup = c->privacyPopup.Get();
+    if (popup == nullptr) {
+        Logger::error("PrivacyPopup Null Reference");
+        return;
+    }
+    if (!popup->gameObject().activeSelf()) {
+        popup->gameObject().SetActive(true);
+    }
+    if (isFirstScreen && engine::PlayerPrefs::HasKey(PREF_AGREEMENT)) {
+        popup->hideSelf();
+        return;
+    }
+    popup->showWindow();
+}
+
+bool CrossPromotion::IsEURegion() {
+    const std::string region = Util::getRegion();
+    return std::find(EU_CODES.begin(), EU_CODES.end(), region) != EU_CODES.end();
 }
 
 void CrossPromotion::showAds(bool) {
@@ -182,7 +227,10 @@ void CrossPromotion::setState(Status next) {
 }
 
 void CrossPromotion::RaiseLoadData(bool loaded) {
-    const auto listeners = onLoadData;
+    // A queue: each pass of the start sequence runs what was queued for it,
+    // so a second pass never replays the work of the first.
+    std::vector<std::function<void(bool)>> listeners;
+    listeners.swap(onLoadData);
     for (const auto& listener : listeners) {
         listener(loaded);
     }

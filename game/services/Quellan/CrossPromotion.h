@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace dw::Quellan {
 class Interstitial;
 class SceneChecker;
 class TextureLifeCycle;
+namespace View {
+class ForceUpdate;
+class PrivacyPopup;
+}  // namespace View
 
 enum class Company { Quellan = 0, Oskelby = 1 };
 
@@ -35,20 +40,29 @@ public:
     inline static engine::Ref<CrossPromotion> instance;
     inline static bool hasAgreed = true;
     static constexpr std::string_view PREF_AGREEMENT = "GDPRAgreement";
+    // The regions whose players answer the privacy popup before the library
+    // starts (a setting; this is its default).
+    inline static std::vector<std::string> EU_CODES = {
+        "AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+        "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB"};
 
     Company company = Company::Quellan;
     Status state = Status::INIT;
-    // Every list runs its subscribers in the order added and is never
-    // cleared.
+    // Every list runs its subscribers in the order added; all but the
+    // data-loaded queue are never cleared.
     std::vector<std::function<void(Status)>> onStateChange;
     std::vector<std::function<void()>> onShow;
     std::vector<std::function<void()>> onClose;
     std::vector<std::function<void()>> onDestroy;
+    // Each data-loaded event runs and empties the queue, so work queued for
+    // one pass of the start sequence never runs again in a later pass.
     std::vector<std::function<void(bool)>> onLoadData;
 
     engine::Ref<TextureLifeCycle> textureLifeCycle;
     engine::Ref<SceneChecker> sceneChecker;
     engine::Ref<Interstitial> interstitial;
+    engine::Ref<View::PrivacyPopup> privacyPopup;
+    engine::Ref<View::ForceUpdate> forceUpdatePopup;
 
     static const std::optional<engine::JsonValue>& ExtraData();
     static const std::optional<engine::JsonValue>& ForceUpdate();
@@ -58,6 +72,11 @@ public:
     void OnDestroy() override;
 
     static void addShowAdsToQueue();
+    static void addCheckForceUpdateToQueue();
+    // Opens the privacy popup, or closes it unseen on the first screen when
+    // the answer was saved before.
+    static void showPrivacyWindow(bool isFirstScreen);
+    static bool IsEURegion();
     static void showAds(bool unused);
     static bool isInterstitialShowable();
     static void reportShowInterstitial();

@@ -107,8 +107,10 @@ TEST_F(ControllerTest, FailuresHideAndTheImageFailureIsReportedOnce) {
     counter->onEachTextureLoad(false);
     EXPECT_EQ(queue, std::vector<bool>{false});
     EXPECT_EQ(states.back(), Status::HIDE);
+    // The queue ran and emptied at the first event: a later one replays
+    // nothing of an earlier pass.
     controller->onPromotionDataLoad(false);
-    EXPECT_EQ(queue, (std::vector<bool>{false, false}));
+    EXPECT_EQ(queue, (std::vector<bool>{false}));
     EXPECT_TRUE(log.Contains("[QUELLAN] E : Could NOT Load Promotion Data."));
 }
 

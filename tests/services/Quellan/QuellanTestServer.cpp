@@ -260,7 +260,7 @@ std::string QuellanTestServer::DefaultAccessBody() const {
     const std::string h = host();
     return R"({"badgePool":[{"gameId":31,"iconUrl":")" + h +
            R"(/img/badge31.png","storeUrl":"https://store.example/31"}],)"
-           R"("cp":{"gameId":42,"type":"image","resourceUrls":[")" +
+           R"("cp":{"gameId":42,"type":"slide","resourceUrls":[")" +
            h + R"(/img/promo42a.png",")" + h +
            R"(/img/promo42b.png"],"storeUrl":"https://store.example/42","rid":7},)"
            R"("interstitialInterval":60,"extraData":{"event":"none"}})";

@@ -19,7 +19,7 @@ namespace dw::testing {
 // must trust). Every request is recorded (path and raw query); each route
 // answers as scripted, or with a sensible default:
 //   install   /v3/l/{game}/i/...              {"uuid": "..."}
-//   access    /v3/l/{game}/{uuid}/a           the access data (a promotion of
+//   access    /v3/l/{game}/{uuid}/a           the access data (a carousel of
 //                                             two images, badges, interval)
 //   referrer, expose, click, purchase, ad     {} (not read)
 //   privacy   /v3/privacyPolicy//             {"version": 2, "privacyPolicy": "..."}
