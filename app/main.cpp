@@ -33,6 +33,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
 #include "platform/WindowOptions.h"
+#include "platform/XdgUrlOpener.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(
 // The outside SDKs' local stand-ins; without a data directory they keep
 // their events in memory only.
 void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::path>& dir,
-                 const dw::QuellanSettings& quellan) {
+                 const dw::QuellanSettings& quellan, bool headless) {
     std::optional<std::filesystem::path> log;
     if (dir) {
         log = *dir / "sdk_events.jsonl";
@@ -128,6 +129,8 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
         platform::CurlHttpClient::Settings{.caBundlePath = quellan.caPath}));
     engine::PersistentDataPath::Of(runtime).path = dir;
     quellan.Apply();
+    // Headless runs only record the addresses they would open.
+    runtime.AddSystem(std::make_unique<platform::XdgUrlOpener>(log, !headless));
 }
 
 void PrintUsage(std::FILE* to) {
@@ -165,7 +168,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime({.seed = a.seed.value_or(std::random_device{}()),
                              .prefs = OpenStore(dataDir),
                              .scenes = dw::BuildSceneRegistry()});
-    InstallSdks(runtime, dataDir, a.quellan);
+    InstallSdks(runtime, dataDir, a.quellan, a.headless);
     dw::InstallGame(runtime, a.headless);
 
     if (!a.headless) {

@@ -10,9 +10,10 @@
 #include "content/scenes/BagPanel.h"
 #include "content/scenes/InfinityResultPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
+#include "content/scenes/LobbySettingPanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
-#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -52,6 +53,7 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddTopMoneySection(driver);
     scenes::AddBagSection(driver);
     scenes::AddTimeRewardSection(driver);
+    scenes::AddSettingSection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

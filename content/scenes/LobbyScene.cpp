@@ -4,10 +4,11 @@
 
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
+#include "content/scenes/LobbySettingPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
-#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -113,6 +114,8 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddLobbyInfinityPanel(rt, &skillSlots);
     scenes::AddLobbyRelicShopPanel(rt);
     scenes::AddLobbyTimeRewardPanel(rt);
+    scenes::AddLobbySettingPanel(rt);
+    scenes::AddLobbyRateUsPanel(rt);
 }
 
 }  // namespace dw
