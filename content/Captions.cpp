@@ -118,7 +118,7 @@ constexpr Captions::Row kRows[] = {
     {"SettingsButton", "SET", "설정"},
     {"Credits", "Credits", "만든 사람들"},
     {"CreditLines", "Dunewarden\nDesign, code and art: the Dunewarden team\nPublished by Quellan",
-     "듄워든\n기획, 개발, 그림: 듄워든 팀\n퍼블리셔: Quellan"},
+     "듄워든\n기획, 개발, 그림: 듄워든 팀\n퍼블리셔: 퀄란"},
     {"Restore", "Restore purchases", "구매 복원"},
     {"VideoChannel", "Videos", "영상"},
     {"MakerPage", "More games", "다른 게임"},
