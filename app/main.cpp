@@ -28,7 +28,6 @@
 #include "platform/CurlHttpClient.h"
 #include "platform/DataDirectory.h"
 #include "platform/HostIdentity.h"
-#include "platform/HostUrlOpener.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/LocalAttributionSdk.h"
 #include "platform/LocalSocialSdk.h"
@@ -38,6 +37,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/Window.h"
 #include "platform/WindowOptions.h"
+#include "platform/XdgUrlOpener.h"
 
 namespace {
 
@@ -165,7 +165,8 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     runtime.AddSystem(std::make_unique<platform::SimulatedAdvertisingId>(
         runtime.mainThreadQueue(),
         platform::SimulatedAdvertisingId::Options{.trackingEnabled = a.adTracking}, log));
-    runtime.AddSystem(std::make_unique<platform::HostUrlOpener>(a.headless, log));
+    // Headless runs only record the addresses they would open.
+    runtime.AddSystem(std::make_unique<platform::XdgUrlOpener>(log, !a.headless));
 }
 
 void PrintUsage(std::FILE* to) {

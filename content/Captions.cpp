@@ -152,8 +152,21 @@ constexpr Captions::Row kRows[] = {
     {"SkillEvasion", "Eva", "회피"},
     {"SkillPenetrateTShot", "PnT", "삼관통"},
     {"SkillTrapNuff", "Trp", "함정"},
+    // The lobby's settings panel, its credits and the rating request
+    {"Settings", "Settings", "환경 설정"},
+    {"SettingsButton", "SET", "설정"},
+    {"Credits", "Credits", "만든 사람들"},
+    {"CreditLines", "Dunewarden\nDesign, code and art: the Dunewarden team\nPublished by Quellan",
+     "듄워든\n기획, 개발, 그림: 듄워든 팀\n퍼블리셔: 퀄란"},
+    {"Restore", "Restore purchases", "구매 복원"},
+    {"VideoChannel", "Videos", "영상"},
+    {"MakerPage", "More games", "다른 게임"},
+    {"SocialPage", "Community", "커뮤니티"},
+    {"RateGame", "Rate us", "평가하기"},
+    {"Yes", "Yes", "예"},
+    {"No", "No", "아니요"},
+    {"TestScene", "Test scene", "테스트 장면"},
 };
-
 }  // namespace
 
 std::span<const Captions::Row> Captions::Table() {

@@ -11,6 +11,7 @@
 #include "content/scenes/InfinityResultPanel.h"
 #include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
+#include "content/scenes/LobbySettingPanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/LobbyTopMoneyPanel.h"
@@ -54,6 +55,7 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddTopMoneySection(driver);
     scenes::AddBagSection(driver);
     scenes::AddTimeRewardSection(driver);
+    scenes::AddSettingSection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

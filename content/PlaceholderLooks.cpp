@@ -252,6 +252,7 @@ constexpr Row kLooks[] = {
     // info panel's three backgrounds (one per grid column), the flash and
     // the idle reward's button.
     {"RelicShopButton", Shape::RoundedRect, 0x7B3F9E, "", 1, 1},
+    {"SettingButton", Shape::RoundedRect, 0x5D6D7E, "", 1, 1},
     {"RelicSlot", Shape::Frame, 0xE1C16E, "?", 1, 1},
     {"Relic1", Shape::Circle, 0xE53935, "Hp", 1, 1},
     {"Relic2", Shape::Diamond, 0xFF7043, "Atk", 1, 1},

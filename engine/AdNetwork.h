@@ -12,6 +12,11 @@ namespace engine {
 // What the ad-mediation service reports through its event hub.
 enum class AdEventType {
     SdkInitialized,
+    BannerLoaded,
+    BannerFailed,
+    BannerClicked,
+    BannerExpanded,
+    BannerCollapsed,
     InterstitialLoaded,
     InterstitialFailed,
     InterstitialShown,
@@ -35,6 +40,7 @@ struct AdEvent {
     std::string error;  // the failure events only
     std::string label;  // the reward's currency
     float amount = 0;   // the reward's amount
+    float height = 0;   // a loaded banner's height
 };
 
 // The ad-mediation service, installed on the runtime as a system by the app;
@@ -48,7 +54,13 @@ public:
     virtual void Initialize(std::string_view adUnitId) = 0;
     virtual void EnableLocationSupport(bool enabled) = 0;
     virtual void LoadRewardedVideoPluginsForAdUnits(std::span<const std::string> adUnitIds) = 0;
+    virtual void LoadBannerPluginsForAdUnits(std::span<const std::string> adUnitIds) = 0;
     virtual void LoadInterstitialPluginsForAdUnits(std::span<const std::string> adUnitIds) = 0;
+
+    // A banner at the bottom centre of the screen; it reports BannerLoaded
+    // or BannerFailed.
+    virtual void CreateBanner(std::string_view adUnitId) = 0;
+    virtual void ShowBanner(std::string_view adUnitId, bool shown) = 0;
 
     virtual void RequestRewardedVideo(std::string_view adUnitId, double latitude,
                                       double longitude) = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/EngineSystem.h"
 
@@ -13,6 +15,17 @@ namespace engine {
 class AttributionSdk : public EngineSystem {
 public:
     using Values = std::map<std::string, std::string>;
+    using TextCallback = std::function<void(std::string_view)>;
+    // What the service reports back to the object named at Init, each with
+    // one text; later, on the main thread.
+    struct Callbacks {
+        TextCallback conversionData;
+        TextCallback conversionDataError;
+        TextCallback appOpenAttribution;
+        TextCallback appOpenAttributionFailure;
+    };
+
+    void SetCallbacks(Callbacks callbacks) { callbacks_ = std::move(callbacks); }
 
     // Starts the service with the developer key; its callbacks go to the
     // scene object of that name.
@@ -24,6 +37,9 @@ public:
     virtual void SetCustomerUserId(std::string_view customerUserId) = 0;
     // One named event with its table of values (which may be empty).
     virtual void SendEvent(std::string_view name, const Values& values) = 0;
+
+protected:
+    Callbacks callbacks_;
 };
 
 }  // namespace engine

@@ -6,11 +6,13 @@
 
 namespace engine {
 
-// Hands a web or store address to the host, which opens it in the browser
-// or the store app. The caller decides which addresses may be opened.
+// The host's way of opening an outside address (a web page in the browser,
+// a store page in the store app), installed on the runtime as a system by
+// the app; the platform layer provides it. The call returns at once and
+// its outcome is not observed.
 class UrlOpener : public EngineSystem {
 public:
-    virtual void open(std::string_view address) = 0;
+    virtual void Open(std::string_view address) = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "platform/LocalAttributionSdk.h"
 
+#include <utility>
+
 namespace platform {
 
 void LocalAttributionSdk::Init(std::string_view devKey, std::string_view callbackObject) {
@@ -17,6 +19,22 @@ void LocalAttributionSdk::GetConversionData(std::string_view callbackObject) {
     log_.Append({{"sdk", "attribution"},
                  {"call", "getConversionData"},
                  {"callbackObject", callbackObject}});
+    conversionAsked_ = true;
+}
+
+void LocalAttributionSdk::InputPhase() {
+    if (!conversionAsked_) {
+        return;
+    }
+    conversionAsked_ = false;
+    if (conversionError) {
+        const std::string error = *std::exchange(conversionError, std::nullopt);
+        if (callbacks_.conversionDataError) {
+            callbacks_.conversionDataError(error);
+        }
+    } else if (callbacks_.conversionData) {
+        callbacks_.conversionData(kOrganicConversion);
+    }
 }
 
 void LocalAttributionSdk::SetCurrencyCode(std::string_view currencyCode) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AttributionSdk.h"
@@ -12,7 +13,9 @@ namespace platform {
 
 // Stand-in for the install-attribution SDK on the desktop: every call
 // becomes one JSON line in the event log ({"sdk":"attribution","call":...})
-// and the latest are kept in memory. It never reports conversion data.
+// and the latest are kept in memory. Asked for the conversion data, it
+// reports an organic install at the next frame (or the error that tests
+// script); it never reports an app-open attribution.
 class LocalAttributionSdk final : public engine::AttributionSdk {
 public:
     struct Event {
@@ -30,6 +33,14 @@ public:
     void SetCustomerUserId(std::string_view customerUserId) override;
     void SendEvent(std::string_view name, const Values& values) override;
 
+    // Delivers an answer to GetConversionData asked since the last frame.
+    void InputPhase() override;
+
+    // Scripting: the next conversion-data answer is this error.
+    std::optional<std::string> conversionError;
+    static constexpr std::string_view kOrganicConversion =
+        R"({"af_status":"Organic","is_first_launch":"true"})";
+
     const RecentList<Event>& events() const { return events_; }
     // Every call in order, as logged (the events included).
     const JsonLineLog& log() const { return log_; }
@@ -37,6 +48,7 @@ public:
 private:
     JsonLineLog log_;
     RecentList<Event> events_;
+    bool conversionAsked_ = false;
 };
 
 }  // namespace platform

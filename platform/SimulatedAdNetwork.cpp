@@ -59,9 +59,32 @@ void SimulatedAdNetwork::Initialize(std::string_view adUnitId) {
     initAdUnitId_ = adUnitId;
 }
 
-void SimulatedAdNetwork::LoadRewardedVideoPluginsForAdUnits(std::span<const std::string>) {}
+void SimulatedAdNetwork::LoadRewardedVideoPluginsForAdUnits(std::span<const std::string>) {
+    pluginsLoaded_.emplace_back("video");
+}
 
-void SimulatedAdNetwork::LoadInterstitialPluginsForAdUnits(std::span<const std::string>) {}
+void SimulatedAdNetwork::LoadBannerPluginsForAdUnits(std::span<const std::string>) {
+    pluginsLoaded_.emplace_back("banner");
+}
+
+void SimulatedAdNetwork::LoadInterstitialPluginsForAdUnits(std::span<const std::string>) {
+    pluginsLoaded_.emplace_back("interstitial");
+}
+
+void SimulatedAdNetwork::CreateBanner(std::string_view adUnitId) {
+    if (adUnitId.empty()) {
+        Emit({.type = engine::AdEventType::BannerFailed, .error = "Invalid ad unit id."});
+        return;
+    }
+    bannerReady_ = true;
+    Emit({.type = engine::AdEventType::BannerLoaded,
+          .adUnitId = std::string(adUnitId),
+          .height = kBannerHeight});
+}
+
+void SimulatedAdNetwork::ShowBanner(std::string_view, bool shown) {
+    bannerShown_ = bannerReady_ && shown;
+}
 
 void SimulatedAdNetwork::Request(Slot& slot, std::string_view adUnitId) {
     // One advertisement per format at a time: a request while one loads or

@@ -32,6 +32,7 @@ public:
     // Above the scene-change fade, so a run end's interstitial covers it.
     static constexpr int kSortingOrder = 32767;
     static constexpr std::string_view kNoFillError = "No fill.";
+    static constexpr float kBannerHeight = 150;
 
     explicit SimulatedAdNetwork(engine::Runtime& runtime);
     SimulatedAdNetwork(engine::Runtime& runtime, Options options);
@@ -48,6 +49,11 @@ public:
     void CloseEarly();
 
     bool isShowing() const { return showing_ != Showing::None; }
+    bool locationSupport() const { return locationSupport_; }
+    bool bannerShown() const { return bannerShown_; }
+    // The unit-id lists the plug-ins were loaded for, in call order:
+    // "video", "banner", "interstitial".
+    const std::vector<std::string>& pluginsLoaded() const { return pluginsLoaded_; }
     // The whole seconds the placeholder still counts down.
     int secondsLeft() const;
     int rewardedRequests() const { return rewardedRequests_; }
@@ -56,7 +62,12 @@ public:
     void Initialize(std::string_view adUnitId) override;
     void EnableLocationSupport(bool enabled) override { locationSupport_ = enabled; }
     void LoadRewardedVideoPluginsForAdUnits(std::span<const std::string> adUnitIds) override;
+    void LoadBannerPluginsForAdUnits(std::span<const std::string> adUnitIds) override;
     void LoadInterstitialPluginsForAdUnits(std::span<const std::string> adUnitIds) override;
+    // A banner for a unit id fills at once with a fixed height; an empty
+    // id (no banner unit configured) fails.
+    void CreateBanner(std::string_view adUnitId) override;
+    void ShowBanner(std::string_view adUnitId, bool shown) override;
     void RequestRewardedVideo(std::string_view adUnitId, double latitude,
                               double longitude) override;
     bool HasRewardedVideo(std::string_view adUnitId) const override;
@@ -96,6 +107,9 @@ private:
     double initRemaining_ = 0;
     std::string initAdUnitId_;
     bool locationSupport_ = false;
+    bool bannerReady_ = false;
+    bool bannerShown_ = false;
+    std::vector<std::string> pluginsLoaded_;
     bool rewardedFill_ = true;
     bool interstitialFill_ = true;
     Slot rewarded_;

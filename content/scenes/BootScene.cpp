@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "game/services/MopubCommunicator.h"
+#include "game/services/MopubEventObject.h"
 #include "game/shell/DonDestroyer.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/FadeCanvas.h"
@@ -86,7 +87,11 @@ void BuildBootScene(engine::Runtime& rt) {
     rt.CreateObject("GameConfig").AddComponent<GameConfig>();
     // The ad-mediation driver keeps itself for the whole run, so a pending
     // advertisement outlives the scene change that follows a run's end.
-    rt.CreateObject("MopubCommunicator").AddComponent<MopubCommunicator>();
+    engine::GameObject& ads = rt.CreateObject("MopubCommunicator");
+    ads.AddComponent<MopubCommunicator>();
+    // The relay rides on the driver's object, so it hears the service for
+    // the whole run too.
+    ads.AddComponent<MopubEventObject>();
     AddStoreNotice(rt);
     rt.CreateObject("InitializingSceneMover").AddComponent<InitializingSceneMover>();
     scenes::AddQuellanLibrary(rt);

@@ -5,6 +5,7 @@
 #include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
+#include "content/scenes/LobbySettingPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
@@ -117,6 +118,8 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddLobbyCashShopPanel(rt);
     scenes::AddLobbyTimeRewardPanel(rt);
     scenes::AddQuellanBadge(rt);
+    scenes::AddLobbySettingPanel(rt);
+    scenes::AddLobbyRateUsPanel(rt);
 }
 
 }  // namespace dw

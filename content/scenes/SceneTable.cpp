@@ -9,6 +9,7 @@ engine::SceneRegistry BuildSceneRegistry() {
     scenes.Add(2, "Game", BuildGameScene);
     scenes.Add(3, "InfinityGame", BuildInfinityGameScene);
     scenes.Add(-1, "DemoScene", BuildDemoScene);
+    scenes.Add(-1, "TestScene", BuildTestScene);
     return scenes;
 }
 

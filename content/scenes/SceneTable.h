@@ -9,7 +9,7 @@ class Runtime;
 namespace dw {
 
 // Every scene of the game: 0 boot, 1 lobby, 2 staged game, 3 endless game,
-// and "DemoScene", loaded by name only.
+// and "DemoScene" and "TestScene", loaded by name only.
 engine::SceneRegistry BuildSceneRegistry();
 
 // The scene builders, each standing in for an editor scene file.
@@ -20,5 +20,6 @@ void BuildLobbyScene(engine::Runtime& runtime);
 void BuildGameScene(engine::Runtime& runtime);
 void BuildInfinityGameScene(engine::Runtime& runtime);
 void BuildDemoScene(engine::Runtime& runtime);
+void BuildTestScene(engine::Runtime& runtime);
 
 }  // namespace dw

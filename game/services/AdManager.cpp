@@ -8,6 +8,7 @@
 #include "game/progression/SavedInt.h"
 #include "game/services/Appsflyer.h"
 #include "game/services/MopubCommunicator.h"
+#include "game/services/Quellan/CrossPromotion.h"
 #include "game/world/ObjectPoolingManager.h"
 
 namespace dw {
@@ -18,6 +19,8 @@ constexpr std::string_view kChannel = "ads";
 
 void AdManager::Awake() {
     engine::singleton::ClaimFirst(instance, *this);
+    auto& added = gameObject().AddComponent<Quellan::Event::QuellanTracker>();
+    tracker = added.RefTo(&added);
     rvShownCount =
         LoadSavedInt(kRvWatchCountKey, SavedRange::AtLeast(0), OutOfRange::Ignore, 0, kChannel);
 }
@@ -50,6 +53,8 @@ void AdManager::ShowPlayRewardRv() {
         driver->showVideo([self = RefTo(this)] {
             if (AdManager* facade = self.Get()) {
                 facade->PlayRewardRoutine();
+            } else {
+                engine::Log::Warning(kChannel, "rewarded video ended after its scene; dropped");
             }
         });
         return;
@@ -62,11 +67,20 @@ void AdManager::ShowPlayRewardRv() {
 
 void AdManager::ShowPlayEndIs() {
     MopubCommunicator* driver = Driver();
+    if (!Quellan::CrossPromotion::isInterstitialShowable()) {
+        return;
+    }
     if (driver == nullptr) {
         engine::Log::Warning(kChannel, "no ad driver; the interstitial is skipped");
         return;
     }
-    driver->showInterstitial(&AdManager::InterstitialResultRoutine);
+    driver->showInterstitial([self = RefTo(this)](bool _result) {
+        if (AdManager* facade = self.Get()) {
+            facade->InterstitialResultRoutine(_result);
+        } else {
+            engine::Log::Warning(kChannel, "interstitial ended after its scene; dropped");
+        }
+    });
 }
 
 void AdManager::GetNoAds() {
@@ -100,6 +114,9 @@ void AdManager::PlayRewardRoutine() {
 }
 
 void AdManager::CountRewardedVideo() {
+    if (Quellan::Event::QuellanTracker* t = tracker.Get()) {
+        t->triggerSeeAdsReward();
+    }
     SendAttribution("ADS", "Watch_RV");
     SendAttribution("ADS", "Watch_AD");
     rvShownCount = SaturatingAdd(rvShownCount, 1);
@@ -109,10 +126,17 @@ void AdManager::CountRewardedVideo() {
     }
 }
 
-void AdManager::InterstitialResultRoutine(bool) {
+void AdManager::InterstitialResultRoutine(bool _result) {
     engine::Log::Debug(kChannel, "Finish to watch lv");
     if (MopubCommunicator* driver = Driver()) {
         driver->loadInterstitial();
+    }
+    if (!_result) {
+        return;
+    }
+    Quellan::CrossPromotion::reportShowInterstitial();
+    if (Quellan::Event::QuellanTracker* t = tracker.Get()) {
+        t->triggerSeeAdsInterstitial();
     }
     SendAttribution("ADS", "Watch_IS");
     SendAttribution("ADS", "Watch_AD");

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
+#include "game/services/Quellan/Event/QuellanTracker.h"
 
 namespace dw {
 
@@ -43,11 +44,15 @@ public:
     engine::Template noAdsInfoText;
     // Rewarded videos rewarded on this install, saved as "rvWatchCount".
     std::int32_t rvShownCount = 0;
+    // Added to the facade's object when it is created; reports the two
+    // ad-seen events to the maker's server.
+    engine::Ref<Quellan::Event::QuellanTracker> tracker;
 
     // The rewarded video that multiplies the staged run's take. With no
     // video ready it requests one and shows the notice; nothing is paid.
     void ShowPlayRewardRv();
-    // The end-of-run interstitial. Every interstitial is allowed for now.
+    // The end-of-run interstitial, when the maker library's pacing allows
+    // one.
     void ShowPlayEndIs();
     // One notice from the pool at world (0, 0).
     void ShowNoAdsInfo();
@@ -55,11 +60,13 @@ public:
     void Awake() override;
     void Start() override;
 
+    // The end of an interstitial: only one that was seen counts, for the
+    // pacing, the tracker and attribution; one that failed, expired or
+    // closed unseen only asks for the next.
+    void InterstitialResultRoutine(bool _result);
+
 private:
     void PlayRewardRoutine();
-    // Reaches only app-long services, so it also reports an interstitial
-    // that outlasted the facade's scene.
-    static void InterstitialResultRoutine(bool _result);
     void CountRewardedVideo();
     static void SendAttribution(std::string_view mainName, std::string_view subName);
     static MopubCommunicator* Driver();

@@ -29,6 +29,19 @@ void Appsflyer::Start() {
         engine::Log::Warning("attribution", "no attribution service; start-up skipped");
         return;
     }
+    // The service answers this object; the handles lapse with it.
+    auto forward = [self = RefTo(this)](void (Appsflyer::*callback)(std::string_view)) {
+        return [self, callback](std::string_view text) {
+            if (Appsflyer* wrapper = self.Get()) {
+                (wrapper->*callback)(text);
+            }
+        };
+    };
+    sdk->SetCallbacks(
+        {.conversionData = forward(&Appsflyer::didReceiveConversionData),
+         .conversionDataError = forward(&Appsflyer::didReceiveConversionDataWithError),
+         .appOpenAttribution = forward(&Appsflyer::onAppOpenAttribution),
+         .appOpenAttributionFailure = forward(&Appsflyer::onAppOpenAttributionFailure)});
     sdk->Init(devKey, callbackObjectName);
     sdk->SetAppId(kAppId);
     sdk->GetConversionData(kConversionCallbackObject);

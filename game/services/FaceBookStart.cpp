@@ -33,7 +33,7 @@ void FaceBookStart::Awake() {
         },
         [self](bool isGameShown) {
             if (self) {
-                self->OnHideUnity(isGameShown);
+                self->OnGameShownOrHidden(isGameShown);
             }
         });
 }
@@ -47,7 +47,7 @@ void FaceBookStart::InitCallback() {
     }
 }
 
-void FaceBookStart::OnHideUnity(bool isGameShown) {
+void FaceBookStart::OnGameShownOrHidden(bool isGameShown) {
     engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f);
 }
 

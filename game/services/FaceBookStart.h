@@ -16,7 +16,7 @@ public:
     // The service finished initialising.
     void InitCallback();
     // The service hid the game (false) or gave it back (true).
-    void OnHideUnity(bool isGameShown);
+    void OnGameShownOrHidden(bool isGameShown);
 
     void Awake() override;
 

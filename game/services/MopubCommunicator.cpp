@@ -1,12 +1,14 @@
 #include "game/services/MopubCommunicator.h"
 
 #include <array>
-#include <sstream>
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
+#include "game/services/AdEventLine.h"
+#include "game/services/MopubEventObject.h"
+#include "game/services/Quellan/CrossPromotion.h"
 
 namespace dw {
 
@@ -15,13 +17,6 @@ namespace {
 constexpr std::string_view kChannel = "ads";
 // The location the video requests carry: none known.
 constexpr double kNoLocation = 99999.0;
-
-void Line(std::string_view handler, std::string_view detail) {
-    std::string line(handler);
-    line += ": ";
-    line += detail;
-    engine::Log::Debug(kChannel, line);
-}
 
 }  // namespace
 
@@ -47,18 +42,14 @@ void MopubCommunicator::Start() {
         engine::Log::Warning(kChannel, "no ad-mediation service; advertisements are off");
         return;
     }
-    // The handler holds a weak handle: the service may outlive the driver.
-    sdk->Subscribe([self = RefTo(this)](const engine::AdEvent& event) {
-        if (MopubCommunicator* driver = self.Get()) {
-            driver->OnEvent(event);
-        }
-    });
     sdk->Initialize(strVideoKey);
-    // No consent has been given before the privacy popup exists.
-    sdk->EnableLocationSupport(false);
+    // Location goes with the library's consent flag as it stands now.
+    sdk->EnableLocationSupport(Quellan::CrossPromotion::hasAgreed);
     const std::array<std::string, 1> videos{strVideoKey};
+    const std::array<std::string, 1> banners{strBannerKey};
     const std::array<std::string, 1> interstitials{strInterstitialKey};
     sdk->LoadRewardedVideoPluginsForAdUnits(videos);
+    sdk->LoadBannerPluginsForAdUnits(banners);
     sdk->LoadInterstitialPluginsForAdUnits(interstitials);
 }
 
@@ -95,6 +86,26 @@ void MopubCommunicator::showInterstitial(MopubResultCallback callback) {
     }
 }
 
+void MopubCommunicator::showInterstitial() {
+    engine::Log::Debug(kChannel, "전면 로드 : 성공 ");
+    if (engine::AdNetwork* sdk = Sdk()) {
+        sdk->ShowInterstitialAd(strInterstitialKey);
+    }
+}
+
+void MopubCommunicator::showBanner() {
+    if (engine::AdNetwork* sdk = Sdk()) {
+        sdk->CreateBanner(strBannerKey);
+        sdk->ShowBanner(strBannerKey, true);
+    }
+}
+
+void MopubCommunicator::destroyBanner() {
+    if (engine::AdNetwork* sdk = Sdk()) {
+        sdk->ShowBanner(strBannerKey, false);
+    }
+}
+
 engine::Routine MopubCommunicator::CheckIsInterval() {
     isIsCheckerOn = true;
     while (true) {
@@ -120,11 +131,17 @@ void MopubCommunicator::RunInterstitialCallback(bool result) {
     }
 }
 
-void MopubCommunicator::OnEvent(const engine::AdEvent& event) {
+void MopubCommunicator::OnAdEvent(const engine::AdEvent& event) {
     using T = engine::AdEventType;
+    // The banner's events and a video that failed to play are the relay's
+    // alone; a video closed without its reward requests nothing, the next
+    // offer asks for a new one.
+    if (!MopubEventObject::Forwards(event.type)) {
+        return;
+    }
+    engine::Log::Debug(kChannel, AdEventLine(event));
     switch (event.type) {
         case T::SdkInitialized:
-            Line("OnSdkInitializedEvent", event.adUnitId);
             if (!initEnded) {
                 initEnded = true;
                 loadVideo();
@@ -134,61 +151,27 @@ void MopubCommunicator::OnEvent(const engine::AdEvent& event) {
         case T::InterstitialLoaded:
             isIsCheckerOn = false;
             StopRoutine("CheckIsInterval");
-            Line("OnInterstitialLoadedEvent", event.adUnitId);
             break;
         case T::InterstitialFailed:
-            Line("OnInterstitialFailedEvent", event.error);
             if (!isIsCheckerOn) {
                 StartRoutine("CheckIsInterval", CheckIsInterval());
             }
             RunInterstitialCallback(false);
             break;
         case T::InterstitialShown:
-            Line("OnInterstitialShownEvent", event.adUnitId);
             RunInterstitialCallback(true);
             break;
-        case T::InterstitialClicked:
-            Line("OnInterstitialClickedEvent", event.adUnitId);
-            break;
         case T::InterstitialDismissed:
-            Line("OnInterstitialDismissedEvent", event.adUnitId);
             loadInterstitial();
             RunInterstitialCallback(false);
             break;
         case T::InterstitialExpired:
-            Line("OnInterstitialExpiredEvent", event.adUnitId);
             RunInterstitialCallback(false);
             break;
-        case T::RewardedVideoLoaded:
-            Line("OnRewardedVideoLoadedEvent", event.adUnitId);
-            break;
-        case T::RewardedVideoFailed:
-            Line("OnRewardedVideoFailedEvent", event.error);
-            break;
-        case T::RewardedVideoExpired:
-            Line("OnRewardedVideoExpiredEvent", event.adUnitId);
-            break;
-        case T::RewardedVideoShown:
-            Line("OnRewardedVideoShownEvent", event.adUnitId);
-            break;
-        case T::RewardedVideoClicked:
-            Line("OnRewardedVideoClickedEvent", event.adUnitId);
-            break;
-        case T::RewardedVideoLeavingApplication:
-            Line("OnRewardedVideoLeavingApplicationEvent", event.adUnitId);
-            break;
-        case T::RewardedVideoReceivedReward: {
-            std::ostringstream line;
-            line << "OnRewardedVideoReceivedRewardEvent for ad unit id " << event.adUnitId
-                 << " currency:" << event.label << " amount:" << event.amount;
-            engine::Log::Debug(kChannel, line.str());
+        case T::RewardedVideoReceivedReward:
             RunVideoCallback();
             break;
-        }
-        case T::RewardedVideoFailedToPlay:
-        case T::RewardedVideoClosed:
-            // Not listened to: a video closed without its reward requests
-            // nothing, and the next offer asks for a new one.
+        default:
             break;
     }
 }

@@ -19,7 +19,8 @@ using MopubResultCallback = std::function<void(bool _result)>;
 // video and one interstitial requested, shows them when the ad facade asks,
 // and runs the facade's pending callback once when the service reports the
 // outcome. Decides nothing about rewards, pacing or the no-ads flag. Lives
-// for the whole run of the app.
+// for the whole run of the app. It hears the service only through the
+// relay MopubEventObject.
 class MopubCommunicator : public engine::Component {
 public:
     // The registered driver; a later copy destroys its own object.
@@ -49,6 +50,15 @@ public:
     // Replaces a pending result callback without running it; no test
     // whether an interstitial is loaded.
     void showInterstitial(MopubResultCallback callback);
+    // Shows the interstitial with no callback; no caller in code.
+    void showInterstitial();
+    // A banner for strBannerKey at the bottom centre, and hiding it; no
+    // caller in code.
+    void showBanner();
+    void destroyBanner();
+
+    // One event of the service, handed over by the relay.
+    void OnAdEvent(const engine::AdEvent& event);
 
     // Retries a failed interstitial load every 5 s of game time until one
     // loads; started and stopped by its name "CheckIsInterval".
@@ -58,7 +68,6 @@ public:
     void Start() override;
 
 private:
-    void OnEvent(const engine::AdEvent& event);
     void RunVideoCallback();
     void RunInterstitialCallback(bool result);
     engine::AdNetwork* Sdk();

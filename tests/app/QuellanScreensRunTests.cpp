@@ -49,7 +49,7 @@ protected:
         std::ifstream in(Dir() / "data" / "sdk_events.jsonl");
         for (std::string line; std::getline(in, line);) {
             const auto entry = nlohmann::json::parse(line, nullptr, false);
-            if (!entry.is_discarded() && entry.value("event", "") == "open_url") {
+            if (!entry.is_discarded() && entry.value("sdk", "") == "browser") {
                 out.push_back(entry.value("url", ""));
             }
         }

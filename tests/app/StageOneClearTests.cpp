@@ -30,7 +30,9 @@ std::string SeededStore() {
     const auto maps = dw::BuiltInMaps::Make();
     const dw::MapData& map = *maps.at(1);
     std::ostringstream lines;
+    // The library's pace lets every run end show its interstitial.
     lines << "pref set Tutorial bool true\n"
+             "pref set quellanLastInterval int 0\n"
              "pref set Stage int 1\n"
              "pref set StonePlateCount int 1\n"
              "pref set PlayerStrengthLv int 30\n"

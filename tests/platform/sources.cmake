@@ -1,6 +1,7 @@
 list(APPEND DW_TEST_SOURCES platform/SimulatedStoreTests.cpp)
 list(APPEND DW_TEST_SOURCES
     platform/DataDirectoryTests.cpp
+    platform/XdgUrlOpenerTests.cpp
     platform/PreferenceTransactionTests.cpp
     platform/SqlitePreferenceStoreTests.cpp
     platform/FaultyVfs.cpp

@@ -12,14 +12,20 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
+#include "game/services/AdEventLine.h"
 #include "game/services/AdManager.h"
 #include "game/services/Appsflyer.h"
 #include "game/services/MopubCommunicator.h"
+#include "game/services/MopubEventObject.h"
+#include "game/services/Quellan/Config.h"
+#include "game/services/Quellan/CrossPromotion.h"
+#include "game/services/Quellan/Interstitial.h"
 #include "game/shop/NoAdsInfoText.h"
 #include "game/world/ObjectPoolingManager.h"
 #include "platform/LocalAttributionSdk.h"
@@ -50,7 +56,9 @@ protected:
                                             &FakeResultPanel::GetGameRewardOverDouble);
         rt.CreateObject("Pools").AddComponent<dw::ObjectPoolingManager>();
         rt.CreateObject("Appsflyer").AddComponent<dw::Appsflyer>();
-        rt.CreateObject("Mopub").AddComponent<dw::MopubCommunicator>();
+        engine::GameObject& mopub = rt.CreateObject("Mopub");
+        mopub.AddComponent<dw::MopubCommunicator>();
+        mopub.AddComponent<dw::MopubEventObject>();
         engine::GameObject& facadeObject = rt.CreateObject("AdManager");
         facade = &facadeObject.AddComponent<dw::AdManager>();
         facade->noAdsInfoText = {
@@ -201,22 +209,27 @@ TEST_F(AdManagerTest, InterstitialAskedForWithNoneLoadedWaitsForTheNextEnd) {
     Build(true, false);
     facade->ShowPlayEndIs();
     EXPECT_FALSE(network->isShowing());
-    // The next failed retry ends the pending request, which still reports.
+    // The next failed retry ends the pending request unseen: it is not
+    // reported, and it asks for the next one.
+    const int requests = network->interstitialRequests();
     rt.RunSeconds(dw::MopubCommunicator::kInterstitialRetrySeconds + kLoad + 0.1);
-    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 0);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_AD"), 0);
+    EXPECT_GT(network->interstitialRequests(), requests);
 }
 
 TEST_F(AdManagerTest, PlaceholderOutlastsTheSceneChangeThatFollowsARunEnd) {
     Build();
     facade->ShowPlayEndIs();
     ASSERT_TRUE(network->isShowing());
+    // The show is reported at the next frame, while the run's scene fades.
+    rt.RunFrames(1);
     rt.LoadScene(1);
     rt.RunFrames(3);
     facade = nullptr;  // went with the scene
     EXPECT_TRUE(network->isShowing());
     EXPECT_NE(rt.Find("AdPlaceholder"), nullptr);
     EXPECT_EQ(rt.clock().timeScale(), 0);
-    // The report does not depend on the facade that asked.
     EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 1);
 
     rt.RunSeconds(kShow);
@@ -278,6 +291,105 @@ TEST_P(NoAdsFlagTest, FacadeLoadsTheFlagAtItsFirstFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Flag, NoAdsFlagTest, ::testing::Bool());
 
+// --- The end-of-run interstitial at the maker library's pace -----------------
+
+struct PaceCase {
+    const char* name;
+    int interval;
+    // Whether each of two run ends in a row, 12 s after start-up, shows one.
+    std::vector<bool> shown;
+};
+
+class InterstitialPace : public AdManagerTest, public ::testing::WithParamInterface<PaceCase> {
+protected:
+    // The library's controller with its pacing, at the interval given.
+    void AddPacing(int interval) {
+        dw::Quellan::Config::GAME_ID = 7;
+        auto& root = rt.CreateObject("CrossPromotion");
+        pacing = &rt.CreateObject("Interstitial", &root.transform())
+                      .AddComponent<dw::Quellan::Interstitial>();
+        pacing->setInterval(interval);
+        // The controller finds its pacing when it is created.
+        root.AddComponent<dw::Quellan::CrossPromotion>();
+        rt.RunFrames(1);
+    }
+    // One run end: whether an interstitial showed; then it plays out.
+    bool RunEnd() {
+        facade->ShowPlayEndIs();
+        const bool shown = network->isShowing();
+        rt.RunSeconds(kShow + kLoad + 0.5);
+        return shown;
+    }
+    void TearDown() override {
+        dw::Quellan::CrossPromotion::instance = {};
+        dw::Quellan::Config::GAME_ID = -1;
+    }
+
+    dw::Quellan::Interstitial* pacing = nullptr;
+};
+
+TEST_P(InterstitialPace, RunEndsShowOnlyOnceTheIntervalHasPassed) {
+    Build();
+    AddPacing(GetParam().interval);
+    rt.RunSeconds(12);
+    std::vector<bool> shown;
+    shown.push_back(RunEnd());
+    shown.push_back(RunEnd());
+    EXPECT_EQ(shown, GetParam().shown);
+    const int seen = static_cast<int>(std::count(shown.begin(), shown.end(), true));
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), seen);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_AD"), seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Intervals, InterstitialPace,
+                         ::testing::Values(PaceCase{"Never", -1, {false, false}},
+                                           PaceCase{"Always", 0, {true, true}},
+                                           PaceCase{"PassedOnceThenWithin", 10, {true, false}},
+                                           PaceCase{"NotYetPassed", 60, {false, false}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InterstitialPace, AnInterstitialEndedUnseenLeavesThePaceAsItWas) {
+    Build(true, false);
+    AddPacing(10);
+    rt.RunSeconds(12);
+    const float stamp = pacing->lastShowTimeSec;
+    facade->ShowPlayEndIs();
+    EXPECT_FALSE(network->isShowing());
+    // The retry's failure ends the pending request with false.
+    rt.RunSeconds(dw::MopubCommunicator::kInterstitialRetrySeconds + kLoad + 0.1);
+    EXPECT_EQ(pacing->lastShowTimeSec, stamp);
+    EXPECT_TRUE(dw::Quellan::CrossPromotion::isInterstitialShowable());
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 0);
+}
+
+TEST_F(AdManagerTest, AnOutcomeForAFacadeWhoseSceneIsGoneIsDroppedAndLogged) {
+    Build();
+    engine::LogCapture log;
+    facade->ShowPlayEndIs();
+    ASSERT_TRUE(network->isShowing());
+    // The scene goes before the service reports the show.
+    rt.LoadScene(1);
+    facade = nullptr;
+    rt.RunSeconds(kShow + 0.5);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_IS"), 0);
+    EXPECT_TRUE(log.Contains("interstitial ended after its scene; dropped"));
+}
+
+TEST_F(AdManagerTest, TheDriverLoadsThreePluginsAndTheBannerFailsWithoutAUnit) {
+    const bool agreed = dw::Quellan::CrossPromotion::hasAgreed;
+    dw::Quellan::CrossPromotion::hasAgreed = false;
+    Build();
+    dw::Quellan::CrossPromotion::hasAgreed = agreed;
+    EXPECT_EQ(network->pluginsLoaded(),
+              (std::vector<std::string>{"video", "banner", "interstitial"}));
+    EXPECT_FALSE(network->locationSupport()) << "no consent when the driver started";
+    engine::LogCapture log;
+    dw::MopubCommunicator::instance->showBanner();
+    rt.RunFrames(2);
+    EXPECT_FALSE(network->bannerShown());
+    EXPECT_TRUE(log.Contains("OnAdFailedEvent: Invalid ad unit id."));
+}
+
 // --- The driver against a service whose events the test raises by hand --------
 
 // Counts the driver's requests and hands the test the subscribed handlers.
@@ -286,7 +398,10 @@ public:
     void Initialize(std::string_view) override { ++initializations; }
     void EnableLocationSupport(bool) override {}
     void LoadRewardedVideoPluginsForAdUnits(std::span<const std::string>) override {}
+    void LoadBannerPluginsForAdUnits(std::span<const std::string>) override {}
     void LoadInterstitialPluginsForAdUnits(std::span<const std::string>) override {}
+    void CreateBanner(std::string_view) override {}
+    void ShowBanner(std::string_view, bool) override {}
     void RequestRewardedVideo(std::string_view, double, double) override { ++videoRequests; }
     bool HasRewardedVideo(std::string_view) const override { return true; }
     void ShowRewardedVideo(std::string_view) override { ++videoShows; }
@@ -313,12 +428,15 @@ class MopubDriver : public ::testing::Test {
 protected:
     MopubDriver() {
         network = &rt.AddSystem(std::make_unique<ScriptedAdNetwork>());
-        driver = &rt.CreateObject("Mopub").AddComponent<dw::MopubCommunicator>();
+        engine::GameObject& mopub = rt.CreateObject("Mopub");
+        driver = &mopub.AddComponent<dw::MopubCommunicator>();
+        relay = &mopub.AddComponent<dw::MopubEventObject>();
         rt.RunFrames(1);
     }
     engine::Runtime rt{{}};
     ScriptedAdNetwork* network = nullptr;
     dw::MopubCommunicator* driver = nullptr;
+    dw::MopubEventObject* relay = nullptr;
 };
 
 TEST_F(MopubDriver, OnlyTheFirstReadyReportRequestsTheFirstAdvertisements) {
@@ -362,6 +480,68 @@ TEST_F(MopubDriver, ANewShowRequestReplacesThePendingCallbackWithoutRunningIt) {
     network->Raise(engine::AdEventType::RewardedVideoReceivedReward);
     EXPECT_EQ(rewards, 10) << "the newer callback, once";
     EXPECT_EQ(network->videoShows, 2);
+}
+
+TEST_F(MopubDriver, EventsBeforeTheRelaysFirstFrameAreLoggedAndDropped) {
+    engine::Runtime fresh{{}};
+    auto& net = fresh.AddSystem(std::make_unique<ScriptedAdNetwork>());
+    engine::GameObject& mopub = fresh.CreateObject("Mopub");
+    auto& early = mopub.AddComponent<dw::MopubCommunicator>();
+    mopub.AddComponent<dw::MopubEventObject>();
+    engine::LogCapture log;
+    net.Raise(engine::AdEventType::SdkInitialized);
+    EXPECT_TRUE(log.Contains("OnSdkInitializedEvent: unit"));
+    EXPECT_FALSE(early.initEnded);
+    EXPECT_EQ(net.videoRequests, 0);
+}
+
+TEST_F(MopubDriver, ARelayEnabledTwiceHandlesEveryEventTwiceYetRunsACallbackOnce) {
+    relay->gameObject().SetActive(false);
+    relay->gameObject().SetActive(true);
+    ASSERT_EQ(network->handlers.size(), 2u);
+    int rewards = 0;
+    driver->showVideo([&] { ++rewards; });
+    network->Raise(engine::AdEventType::RewardedVideoReceivedReward);
+    EXPECT_EQ(rewards, 1);
+
+    network->Raise(engine::AdEventType::SdkInitialized);
+    EXPECT_EQ(network->videoRequests, 1);
+    EXPECT_EQ(network->interstitialRequests, 1);
+
+    network->Raise(engine::AdEventType::InterstitialDismissed);
+    EXPECT_EQ(network->interstitialRequests, 3) << "a dismissal heard twice asks twice";
+
+    network->Raise(engine::AdEventType::InterstitialFailed);
+    EXPECT_TRUE(driver->isIsCheckerOn);
+    rt.RunSeconds(dw::MopubCommunicator::kInterstitialRetrySeconds + 0.05);
+    EXPECT_EQ(network->interstitialRequests, 4) << "one retry routine";
+    network->Raise(engine::AdEventType::InterstitialLoaded);
+    EXPECT_FALSE(driver->isIsCheckerOn);
+    rt.RunSeconds(2 * dw::MopubCommunicator::kInterstitialRetrySeconds);
+    EXPECT_EQ(network->interstitialRequests, 4) << "a load stops the retries";
+}
+
+TEST(AdEventLine, EachEventIsLoggedUnderItsHandlersName) {
+    using T = engine::AdEventType;
+    struct Case {
+        engine::AdEvent event;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{.type = T::SdkInitialized, .adUnitId = "u1"}, "OnSdkInitializedEvent: u1"},
+        {{.type = T::InterstitialFailed, .adUnitId = "u1", .error = "No fill."},
+         "OnInterstitialFailedEvent: No fill."},
+        {{.type = T::RewardedVideoFailed, .adUnitId = "u1", .error = "Timeout"},
+         "OnRewardedVideoFailedEvent: Timeout"},
+        {{.type = T::BannerLoaded, .adUnitId = "b", .height = 50}, "OnAdLoadedEvent: b height: 50"},
+        {{.type = T::BannerFailed, .adUnitId = "b", .error = "gone"}, "OnAdFailedEvent: bgone"},
+        {{.type = T::RewardedVideoReceivedReward, .adUnitId = "v", .label = "coin", .amount = 1.5f},
+         "OnRewardedVideoReceivedRewardEvent for ad unit id v currency:coin amount:1.5"},
+        {{.type = T::InterstitialDismissed, .adUnitId = "i"}, "OnInterstitialDismissedEvent: i"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dw::AdEventLine(c.event), c.line);
+    }
 }
 
 }  // namespace

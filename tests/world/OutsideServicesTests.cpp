@@ -233,6 +233,29 @@ TEST(Appsflyer, ConversionCallbacksOnlyWriteADebugLine) {
     EXPECT_TRUE(log.Contains("Organic"));
 }
 
+TEST(Appsflyer, TheServicesConversionAnswerReachesItsCallbacks) {
+    for (const bool fails : {false, true}) {
+        engine::Runtime runtime({});
+        auto& sdk = runtime.AddSystem(std::make_unique<platform::LocalAttributionSdk>());
+        if (fails) {
+            sdk.conversionError = "network unavailable";
+        }
+        runtime.CreateObject("appsflyer").AddComponent<dw::Appsflyer>();
+        engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+        engine::LogCapture log;
+        runtime.RunFrames(3);
+        engine::Log::SetMinimumLevel(engine::LogLevel::Info);
+        if (fails) {
+            EXPECT_TRUE(log.Contains("conversion data error: network unavailable"));
+        } else {
+            EXPECT_TRUE(
+                log.Contains(std::string("conversion data: ") +
+                             std::string(platform::LocalAttributionSdk::kOrganicConversion)));
+        }
+        EXPECT_FALSE(sdk.conversionError.has_value());
+    }
+}
+
 TEST(FaceBookStart, InitialisesAndReportsTheActivation) {
     engine::Runtime runtime({});
     auto& sdk = runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>());

@@ -68,7 +68,7 @@ void Util::goMarket(std::string_view address) {
         Logger::error("No address opener; the address is not opened.");
         return;
     }
-    opener->open(address);
+    opener->Open(address);
 }
 
 View::ScreenOrientation Util::getScreenOrientation() {

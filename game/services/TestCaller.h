@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/Component.h"
+
+namespace dw {
+
+// Drives the maker library's start-up calls when the test scene starts; no
+// game code calls it. Its scene changes are for the test scene's buttons.
+class TestCaller : public engine::Component {
+public:
+    static constexpr std::string_view kDemoScene = "DemoScene";
+    // The staged game scene, by the name this game registers it under.
+    static constexpr std::string_view kGameScene = "Game";
+
+    void goToDemoScene();
+    void goToGameScene();
+
+    void Start() override;
+};
+
+}  // namespace dw
