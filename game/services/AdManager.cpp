@@ -47,12 +47,12 @@ MopubCommunicator* AdManager::Driver() {
     return MopubCommunicator::instance.Get();
 }
 
-void AdManager::ShowPlayRewardRv() {
+void AdManager::ShowRewardedOffer(void (AdManager::*routine)()) {
     MopubCommunicator* driver = Driver();
     if (driver != nullptr && driver->hasVideo()) {
-        driver->showVideo([self = RefTo(this)] {
+        driver->showVideo([self = RefTo(this), routine] {
             if (AdManager* facade = self.Get()) {
-                facade->PlayRewardRoutine();
+                (facade->*routine)();
             } else {
                 engine::Log::Warning(kChannel, "rewarded video ended after its scene; dropped");
             }
@@ -62,6 +62,24 @@ void AdManager::ShowPlayRewardRv() {
     if (driver != nullptr) {
         driver->loadVideo();
     }
+    ShowNoAdsInfo();
+}
+
+void AdManager::ShowPlayRewardRv() {
+    ShowRewardedOffer(&AdManager::PlayRewardRoutine);
+}
+
+void AdManager::test_rv() {
+    // Its routine counts and reports only: no reward, no analytics event,
+    // no new request.
+    ShowRewardedOffer(&AdManager::CountRewardedVideo);
+}
+
+void AdManager::test_is() {
+    ShowPlayEndIs();
+}
+
+void AdManager::test_popup() {
     ShowNoAdsInfo();
 }
 

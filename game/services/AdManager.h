@@ -56,6 +56,12 @@ public:
     void ShowPlayEndIs();
     // One notice from the pool at world (0, 0).
     void ShowNoAdsInfo();
+    // For trying the service by hand (no caller in code): a rewarded video
+    // that pays nothing but is counted and reported, the interstitial, the
+    // notice.
+    void test_rv();
+    void test_is();
+    void test_popup();
 
     void Awake() override;
     void Start() override;
@@ -66,6 +72,10 @@ public:
     void InterstitialResultRoutine(bool _result);
 
 private:
+    // A rewarded offer: with a video ready, `routine` runs on this facade
+    // when the service reports the reward; otherwise a new video is asked
+    // for and the notice shows.
+    void ShowRewardedOffer(void (AdManager::*routine)());
     void PlayRewardRoutine();
     void CountRewardedVideo();
     static void SendAttribution(std::string_view mainName, std::string_view subName);

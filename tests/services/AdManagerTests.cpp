@@ -375,6 +375,21 @@ TEST_F(AdManagerTest, AnOutcomeForAFacadeWhoseSceneIsGoneIsDroppedAndLogged) {
     EXPECT_TRUE(log.Contains("interstitial ended after its scene; dropped"));
 }
 
+TEST_F(AdManagerTest, TheTestVideoCountsAndReportsButPaysAndRequestsNothing) {
+    Build();
+    const int requests = network->rewardedRequests();
+    facade->test_rv();
+    ASSERT_TRUE(network->isShowing());
+    rt.RunSeconds(kShow + 0.5);
+    EXPECT_EQ(result->paid, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("rvWatchCount"), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_RV"), 1);
+    EXPECT_EQ(Attributed("Dunewarden_ADS_Watch_AD"), 1);
+    EXPECT_EQ(network->rewardedRequests(), requests) << "no next video asked for";
+    facade->test_popup();
+    EXPECT_EQ(ActiveNotices(), 1);
+}
+
 TEST_F(AdManagerTest, TheDriverLoadsThreePluginsAndTheBannerFailsWithoutAUnit) {
     const bool agreed = dw::Quellan::CrossPromotion::hasAgreed;
     dw::Quellan::CrossPromotion::hasAgreed = false;
