@@ -16,6 +16,8 @@
 #include "game/services/Quellan/Http/QuellanHttpConfig.h"
 #include "game/services/Quellan/PromotionData.h"
 #include "game/services/Quellan/UUIDLoader.h"
+#include "game/services/Quellan/View/NavigationView.h"
+#include "game/services/Quellan/View/SlideView.h"
 #include "platform/CurlHttpClient.h"
 #include "tests/services/Quellan/QuellanTestServer.h"
 
@@ -60,6 +62,9 @@ protected:
         Quellan::UUIDLoader::isTrackingEnabled = false;
         Quellan::UUIDLoader::advertisingId.clear();
         Quellan::PromotionData::Clear();
+        // The carousel numbers its slides and dots for the app's life.
+        Quellan::View::SlideView::instanceNum = 0;
+        Quellan::View::NavigationView::instanceNum = 0;
         auto curl = std::make_unique<platform::CurlHttpClient>(
             runtime.mainThreadQueue(),
             platform::CurlHttpClient::Settings{.caBundlePath = server->caPath().string()});

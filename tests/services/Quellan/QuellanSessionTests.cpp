@@ -33,6 +33,9 @@ protected:
         // Answered before: the privacy popup closes unseen at the first
         // frame and the start sequence begins.
         engine::PlayerPrefs::SetInt(dw::Quellan::CrossPromotion::PREF_AGREEMENT, 1);
+        // Ads bought off: the start-up queues no showing, so the controller
+        // rests at its load result (a shown carousel animates for good).
+        engine::PlayerPrefs::SetBool("NoAds", true);
         dw::scenes::AddQuellanLibrary(runtime);
         runtime.Tick(1.0 / 60.0);  // Start hooks, then the timed start
         session = SessionLifeCycle::instance.Get();
