@@ -156,10 +156,9 @@ TEST_F(SettingsAndAdsRun, TheRatePromptComesAfterTheTenthStartAtStageOneAndYesOp
 TEST_F(SettingsAndAdsRun, RunEndsShowAnInterstitialOnlyOnceTheLibrarysIntervalHasPassed) {
     dw::testing::QuellanTestServer server;
     ASSERT_TRUE(server.ok());
-    std::string access = server.DefaultAccessBody();
-    const std::string sixty = "\"interstitialInterval\":60";
-    access.replace(access.find(sixty), sixty.size(), "\"interstitialInterval\":20");
-    server.Script(Route::Access, {.body = access});
+    // No promotion: its view would cover the lobby's buttons.
+    server.Script(Route::Access,
+                  {.body = R"({"interstitialInterval":20,"extraData":{"event":"none"}})"});
     const std::string options = "--quellan HOST=" + server.host() + " --quellan CA_PATH='" +
                                 server.caPath().string() + "' --quellan GAME_ID=7";
     ASSERT_EQ(RunScript(std::string("pref set Tutorial bool true\n"

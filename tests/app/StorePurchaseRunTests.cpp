@@ -114,6 +114,9 @@ TEST(StorePurchaseRun, GrantedPurchaseIsReportedToTheMakersServer) {
     using Route = dw::testing::QuellanTestServer::Route;
     dw::testing::QuellanTestServer server;
     ASSERT_TRUE(server.ok());
+    // No promotion: its view would cover the lobby's buttons.
+    server.Script(Route::Access,
+                  {.body = R"({"interstitialInterval":60,"extraData":{"event":"none"}})"});
     BinaryRun run;
     const std::string options = "--quellan HOST=" + server.host() + " --quellan CA_PATH='" +
                                 server.caPath().string() + "' --quellan GAME_ID=7";
