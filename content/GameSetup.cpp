@@ -9,10 +9,11 @@
 #include "content/WorldSetup.h"
 #include "content/scenes/BagPanel.h"
 #include "content/scenes/InfinityResultPanel.h"
+#include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
-#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -48,6 +49,7 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddResultSection(driver);
     scenes::AddInfinitySection(driver);
     scenes::AddRelicShopSection(driver);
+    scenes::AddCashShopSection(driver);
     scenes::AddStatShopSection(driver);
     scenes::AddTopMoneySection(driver);
     scenes::AddBagSection(driver);

@@ -181,6 +181,11 @@ constexpr Row kLooks[] = {
     {"ArrowLeft", Shape::Triangle, 0xFFFFFF, ""},
     {"ArrowRight", Shape::Triangle, 0xFFFFFF, ""},
     {"Lock", Shape::RoundedRect, 0x555555, "Lock"},
+    // The store
+    {"CashShopButton", Shape::RoundedRect, 0x2E8B57, ""},
+    {"BuyButton", Shape::RoundedRect, 0x3A7BD5, ""},
+    {"SaleBadge", Shape::RoundedRect, 0xD7263D, ""},
+    {"NoAdsPicture", Shape::RoundedRect, 0xF5F5F5, "NoAds", 1.2f, 0.6f},
     {"Bar", Shape::Rect, 0x222222, ""},
     {"BarFill", Shape::Rect, 0xD32F2F, ""},
     {"HpBar", Shape::Rect, 0x222222, "", 1, 0.15f},

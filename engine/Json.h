@@ -9,6 +9,8 @@
 
 namespace engine {
 
+struct JsonMember;
+
 // A parsed JSON value, owning its subtree. Defined here so game code reads
 // server replies without naming the parser behind ParseJson. Object members
 // keep their document order; a repeated key keeps its last value.
@@ -19,8 +21,8 @@ struct JsonValue {
     bool boolean = false;
     double number = 0;
     std::string text;
-    std::vector<JsonValue> items;                            // arrays
-    std::vector<std::pair<std::string, JsonValue>> members;  // objects
+    std::vector<JsonValue> items;     // arrays
+    std::vector<JsonMember> members;  // objects, as (name, value)
 
     bool IsNull() const { return kind == Kind::Null; }
     bool IsBool() const { return kind == Kind::Bool; }
@@ -43,6 +45,16 @@ struct JsonValue {
     static JsonValue Object();
     // Adds or replaces a member of an object.
     JsonValue& Set(std::string key, JsonValue value);
+};
+
+// One member of an object. A type of its own rather than a std::pair: a pair
+// may not name the value type while that type is still being declared.
+struct JsonMember {
+    JsonMember(std::string name, JsonValue value)
+        : first(std::move(name)), second(std::move(value)) {}
+
+    std::string first;
+    JsonValue second;
 };
 
 // Parses a whole document; nullopt (after logging on the "json" channel)

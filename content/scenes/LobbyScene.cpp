@@ -2,13 +2,17 @@
 #include <vector>
 #include "content/Captions.h"
 
+#include "content/scenes/LobbyCashShopPanel.h"
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/LobbyTopMoneyPanel.h"
+<<<<<<< HEAD
 #include "content/scenes/LobbyTutorial.h"
+=======
+>>>>>>> main
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -110,6 +114,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     engine::Transform& skillSlots = scenes::AddLobbyStatShopPanel(rt, goldTotal);
     scenes::AddLobbyInfinityPanel(rt, &skillSlots);
     scenes::AddLobbyRelicShopPanel(rt);
+    scenes::AddLobbyCashShopPanel(rt);
     scenes::AddLobbyTimeRewardPanel(rt);
     scenes::AddLobbyTitleAndTutorial(rt, camera, tutorial);
 }

@@ -60,6 +60,11 @@ void AdManager::ShowPlayEndIs() {
     driver->showInterstitial(&AdManager::InterstitialResultRoutine);
 }
 
+void AdManager::GetNoAds() {
+    isNoAds_ = true;
+    engine::PlayerPrefs::SetBool(kNoAdsKey, true);
+}
+
 void AdManager::ShowNoAdsInfo() {
     if (ObjectPoolingManager* pools = ObjectPoolingManager::instance.Get()) {
         pools->Spawn(kNoAdsInfoPool, {0, 0});

@@ -27,6 +27,9 @@ public:
     // True once ads were bought off. Outlives scene changes; each facade
     // reloads it from the saved "NoAds" at its first frame.
     static bool IsNoAds() { return isNoAds_; }
+    // Ads bought off for good: sets the flag and saves "NoAds". Nothing
+    // ever clears it.
+    static void GetNoAds();
 
     static constexpr std::string_view kNoAdsKey = "NoAds";
     static constexpr std::string_view kRvWatchCountKey = "rvWatchCount";

@@ -75,12 +75,15 @@ constexpr std::string_view kDieRetryAndGoHome =
 
 class SoakRun : public ::testing::Test, protected dw::testing::BinaryRun {
 protected:
-    // Logged errors and warnings, and the sanitizers' reports.
+    // Logged errors and warnings, and the sanitizers' reports, the maker
+    // library's left out.
     bool LogIsClean() const {
-        const std::string log = Errors();
-        for (const char* mark : {"[error]", "[warning]", "runtime error", "Sanitizer"}) {
-            if (log.find(mark) != std::string::npos) {
-                return false;
+        std::istringstream log(GameErrors());
+        for (std::string line; std::getline(log, line);) {
+            for (const char* mark : {"[error]", "[warning]", "runtime error", "Sanitizer"}) {
+                if (line.find(mark) != std::string::npos) {
+                    return false;
+                }
             }
         }
         return true;

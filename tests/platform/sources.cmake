@@ -1,3 +1,4 @@
+list(APPEND DW_TEST_SOURCES platform/SimulatedStoreTests.cpp)
 list(APPEND DW_TEST_SOURCES
     platform/DataDirectoryTests.cpp
     platform/PreferenceTransactionTests.cpp

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Text.h"
+
+namespace dw {
+
+// The shop's short notice that a purchase could not start: the store is not
+// ready yet, or does not offer the product. Shows for a few seconds of real
+// time over the shop.
+class PurchaseNotice : public engine::Component {
+public:
+    enum class Reason { NotReady, NotOffered };
+
+    // The first one while none is alive.
+    inline static engine::Ref<PurchaseNotice> instance;
+
+    // Scene data: the label (resting inactive) and its two texts.
+    engine::Ref<engine::Text> text;
+    std::string notReadyText;
+    std::string notOfferedText;
+
+    static constexpr float kShowSeconds = 2.5f;
+
+    // Shows the notice for the reason through the registered one, if any.
+    static void Tell(Reason reason);
+    void Show(Reason reason);
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    float remaining_ = 0;
+};
+
+}  // namespace dw

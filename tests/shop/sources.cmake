@@ -1,0 +1,4 @@
+list(APPEND DW_TEST_SOURCES shop/StoreCatalogueTests.cpp
+                            shop/StorePurchaseTests.cpp
+                            shop/SaleWindowTests.cpp
+                            shop/BuyEffectTests.cpp)
