@@ -9,10 +9,7 @@
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/LobbyTopMoneyPanel.h"
-<<<<<<< HEAD
 #include "content/scenes/LobbyTutorial.h"
-=======
->>>>>>> main
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"

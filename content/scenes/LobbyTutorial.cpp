@@ -56,7 +56,7 @@ constexpr engine::Vec2 kBubbleShown{900, 300};
 constexpr const char* kControls[] = {
     "LobbyCanvas",        "StatShopButtonCanvas",   "RelicShopButtonCanvas",
     "TopPanelCanvas",     "TimeRewardButtonCanvas", "InfinityLobbyCanvas",
-    "InfinitySlotCanvas", "PyramidHintCanvas",
+    "InfinitySlotCanvas", "PyramidHintCanvas",      "CashShopButtonCanvas",
 };
 
 template <class T>

@@ -117,14 +117,16 @@ TEST_F(DesktopControls, EscapeClosesTheTopPanelOrOpensTheOptionsInARun) {
         {"bag", std::string(kStartStageOne) + "tap BagButton\nwait 0.5\n", "BagPanel", false,
          nullptr},
         {"stat shop",
-         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\ntap StatShopButton\nwait 0.5\n",
+         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\n"
+         "tap TitleManager::TapToStart\nwait 2.5\ntap StatShopButton\nwait 0.5\n",
          "StatShopPanel", false, nullptr},
         {"relic shop",
-         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\ntap RelicShopButton\nwait 0.5\n",
+         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\n"
+         "tap TitleManager::TapToStart\nwait 2.5\ntap RelicShopButton\nwait 0.5\n",
          "RelicShopPanel", false, nullptr},
         {"idle reward",
          "pref set Tutorial bool true\npref set Relic_Level7 int 1\nuntil-scene 1\nwait 1\n"
-         "tap TimeRewardButton\nwait 0.5\n",
+         "tap TitleManager::TapToStart\nwait 2.5\ntap TimeRewardButton\nwait 0.5\n",
          "TimeRewardPanel", false, nullptr},
         {"nothing open in a run", std::string(kStartStageOne), "GameCanvas", true, "OptionPanel"},
         {"staged result",

@@ -22,6 +22,8 @@ constexpr const char* kStartAndPlay =
     "until-network-idle 20\n"
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "dump {dir}/lobby.json\n"
     "tap 621 800\n"
     "wait 0.5\n"
