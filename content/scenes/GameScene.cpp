@@ -4,6 +4,7 @@
 #include "content/scenes/GameSceneHero.h"
 #include "content/scenes/GameScenePets.h"
 #include "content/scenes/GameSceneWorld.h"
+#include "content/scenes/GameTutorial.h"
 #include "content/scenes/OptionPanel.h"
 #include "content/scenes/ResultPanel.h"
 #include "content/scenes/SceneParts.h"
@@ -26,6 +27,7 @@ void BuildGameScene(engine::Runtime& rt) {
     scenes::AddResultPanel(rt);
     scenes::AddOptionPanel(rt);
     scenes::AddBagPanel(rt);
+    scenes::AddGameTutorial(rt);
 }
 
 }  // namespace dw

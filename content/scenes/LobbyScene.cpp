@@ -10,6 +10,7 @@
 #include "content/scenes/LobbyStatShopPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/LobbyTopMoneyPanel.h"
+#include "content/scenes/LobbyTutorial.h"
 #include "content/scenes/QuellanPanels.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
@@ -81,19 +82,14 @@ void AddSounds(engine::Runtime& rt) {
     sounds.popUpXSound = "PopUpX";
 }
 
-// Placeholder title and debug controls: the texts come from the display
-// texts loaded at boot, so the device language shows here.
+// Placeholder title and debug controls, in the device language.
 void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "LobbyCanvas", 0);
     engine::Transform& root = canvas.transform();
-    const LocalizationString* texts = LocalizationString::instance.Get();
     // White over the sky: outlined, so a drifting cloud never hides them.
     scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160},
                      Captions::Of(rt, "GameTitle"), 96)
         .outlineWidth = 4;
-    scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
-                     texts ? texts->tapToStartText : std::string(), 48)
-        .outlineWidth = 2;
     // At the right edge, out of the bottom bar's way.
     scenes::AddButton(rt, "DemoButton", root, {1, 0.5f}, {-200, -200}, Captions::Of(rt, "Demo"),
                       &switcher, "DebugSceneSwitcher::GoToDemoScene");
@@ -102,6 +98,8 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
 }  // namespace
 
 void BuildLobbyScene(engine::Runtime& rt) {
+    // First: whether a tutorial runs is known before the stage manager is made.
+    LobyTutorialManager& tutorial = scenes::AddLobbyTutorialManager(rt);
     AddWorldManagers(rt);
     scenes::AddWallet(rt);
     auto& camera = scenes::AddMainCamera(rt, {0, 4}, 11);
@@ -120,6 +118,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddQuellanBadge(rt);
     scenes::AddLobbySettingPanel(rt);
     scenes::AddLobbyRateUsPanel(rt);
+    scenes::AddLobbyTitleAndTutorial(rt, camera, tutorial);
 }
 
 }  // namespace dw

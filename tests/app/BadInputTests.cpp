@@ -54,6 +54,8 @@ std::vector<std::string> StoredKeys() {
 constexpr std::string_view kPlay =
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "dump {dir}/lobby.json\n"
     "tap 621 800\n"
     "wait 0.5\n"
@@ -186,6 +188,8 @@ TEST_F(BadInput, ASceneLoadDuringTheFadesLoadTakesTheCoverAway) {
     ASSERT_EQ(RunScript("pref set Tutorial bool true\n"
                         "until-scene 1\n"
                         "wait 1\n"
+                        "tap TitleManager::TapToStart\n"
+                        "wait 2.5\n"
                         "tap DemoButton\n"
                         "wait 2\n"
                         "dump {dir}/demo.json\n"

@@ -34,6 +34,8 @@ std::string Script(const std::string& dir) {
       << "pref set 1_3_19 int " << Code(Kind::Stone) << '\n'
       << "until-scene 1\n"
          "wait 1\n"
+         "tap TitleManager::TapToStart\n"
+         "wait 2.5\n"
          "tap 621 800\n"
          "wait 0.5\n"
          "tap 621 674\n"

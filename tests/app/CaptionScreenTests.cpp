@@ -30,6 +30,8 @@ constexpr const char* kLobbyAndOptions =
     "pref set Tutorial bool true\n"
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "tap 621 800\n"
     "wait 0.5\n"
     "dump {dir}/lobby.json\n"

@@ -24,6 +24,8 @@ constexpr const char* kStartStageOne =
     "pref set Tutorial bool true\n"
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "tap 621 800\n"
     "wait 0.5\n"
     "tap 621 674\n"
@@ -36,6 +38,8 @@ constexpr const char* kStartTheEndlessMode =
     "pref set InfinityScore int 1\n"
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "tap InfinityGameButton\n"
     "wait 0.5\n"
     "tap InfinityStartButton\n"
@@ -102,25 +106,27 @@ TEST_F(DesktopControls, EscapeClosesTheTopPanelOrOpensTheOptionsInARun) {
     const std::vector<Case> cases = {
         {"stage panel",
          "pref set Stage int 1\npref set Tutorial bool true\nuntil-scene 1\nwait 1\n"
-         "tap 621 800\nwait 0.5\n",
+         "tap TitleManager::TapToStart\nwait 2.5\ntap 621 800\nwait 0.5\n",
          "MapSelectionPanel", false, nullptr},
         {"endless panel",
          "pref set Stage int 2\npref set Tutorial bool true\nuntil-scene 1\nwait 1\n"
-         "tap InfinityGameButton\nwait 0.5\n",
+         "tap TitleManager::TapToStart\nwait 2.5\ntap InfinityGameButton\nwait 0.5\n",
          "InfinityPanel", false, nullptr},
         {"options", std::string(kStartStageOne) + "tap OptionButton\nwait 0.5\n", "OptionPanel",
          false, nullptr},
         {"bag", std::string(kStartStageOne) + "tap BagButton\nwait 0.5\n", "BagPanel", false,
          nullptr},
         {"stat shop",
-         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\ntap StatShopButton\nwait 0.5\n",
+         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\n"
+         "tap TitleManager::TapToStart\nwait 2.5\ntap StatShopButton\nwait 0.5\n",
          "StatShopPanel", false, nullptr},
         {"relic shop",
-         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\ntap RelicShopButton\nwait 0.5\n",
+         "pref set Tutorial bool true\nuntil-scene 1\nwait 1\n"
+         "tap TitleManager::TapToStart\nwait 2.5\ntap RelicShopButton\nwait 0.5\n",
          "RelicShopPanel", false, nullptr},
         {"idle reward",
          "pref set Tutorial bool true\npref set Relic_Level7 int 1\nuntil-scene 1\nwait 1\n"
-         "tap TimeRewardButton\nwait 0.5\n",
+         "tap TitleManager::TapToStart\nwait 2.5\ntap TimeRewardButton\nwait 0.5\n",
          "TimeRewardPanel", false, nullptr},
         {"nothing open in a run", std::string(kStartStageOne), "GameCanvas", true, "OptionPanel"},
         {"staged result",
@@ -157,7 +163,7 @@ TEST_F(DesktopControls, TheAttributionServiceGetsTheHostsIdentity) {
     const char* saved = getenv("LC_ALL");
     const std::string savedValue = saved ? saved : "";
     setenv("LC_ALL", "C", 1);
-    const int status = RunScript("until-scene 1\nwait 1\n");
+    const int status = RunScript("until-scene 1\nwait 1\ntap TitleManager::TapToStart\nwait 2.5\n");
     if (saved) {
         setenv("LC_ALL", savedValue.c_str(), 1);
     } else {

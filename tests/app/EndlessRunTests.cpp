@@ -19,6 +19,8 @@ constexpr const char* kEnterTheEndlessMode =
     "pref set InfinityScore int 1\n"
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "dump {dir}/lobby.json\n"
     "tap InfinityGameButton\n"
     "wait 0.5\n"

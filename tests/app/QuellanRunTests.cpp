@@ -28,6 +28,8 @@ std::string StartAndPlay(bool promotionShows) {
                "until-network-idle 20\n"
                "dump {dir}/lobby.json\n") +
            (promotionShows ? "tap PromotionCloseButton\nwait 1\n" : "") +
+           "tap TitleManager::TapToStart\n"
+           "wait 2.5\n"
            "tap 621 800\n"
            "wait 0.5\n"
            "tap 621 674\n"

@@ -26,6 +26,8 @@ std::string Script() {
       << "\n"
          "until-scene 1\n"
          "wait 1\n"
+         "tap TitleManager::TapToStart\n"
+         "wait 2.5\n"
          "dump {dir}/lobby.json\n"
          "tap RelicShopButton\n"
          "wait 0.5\n"
@@ -165,7 +167,9 @@ TEST_F(RelicShopRun, OwnedUniqueRelicsShowTheHealPetAndTheIdleRewardButtonInTheL
         if (owned) {
             script += "pref set Relic_Level7 int 1\npref set Relic_Level8 int 3\n";
         }
-        script += "until-scene 1\nwait 1\ndump {dir}/lobby.json\n";
+        script +=
+            "until-scene 1\nwait 1\ntap TitleManager::TapToStart\nwait 2.5\ndump "
+            "{dir}/lobby.json\n";
         ASSERT_EQ(binary.RunScript(script), 0) << binary.Errors();
         const auto lobby = binary.Dump("lobby");
         ASSERT_FALSE(lobby.is_discarded());

@@ -64,6 +64,8 @@ std::string SeededStore() {
 constexpr const char* kClearRun =
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "tap 621 800\n"
     "wait 0.5\n"
     "tap MapSelectionManager::OnClickPlayButton\n"

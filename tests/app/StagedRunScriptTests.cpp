@@ -18,6 +18,8 @@ namespace {
 constexpr const char* kOpenAndStartStageOne =
     "until-scene 1\n"
     "wait 1\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "tap 621 800\n"
     "wait 0.5\n"
     "dump {dir}/panel.json\n"

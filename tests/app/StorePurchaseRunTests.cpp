@@ -36,6 +36,8 @@ std::string BuyScript(const std::string& clock, const std::string& button) {
            "\n"
            "until-scene 1\n"
            "wait 1\n"
+           "tap TitleManager::TapToStart\n"
+           "wait 2.5\n"
            "tap CashShopButton\n"
            "wait 0.5\n"
            "store success\n"
@@ -120,7 +122,8 @@ TEST(StorePurchaseRun, GrantedPurchaseIsReportedToTheMakersServer) {
     BinaryRun run;
     const std::string options = "--quellan HOST=" + server.host() + " --quellan CA_PATH='" +
                                 server.caPath().string() + "' --quellan GAME_ID=7";
-    const std::string script = "wait 0.5\nuntil-network-idle 20\n" +
+    // The finished tutorial is seeded before the lobby loads.
+    const std::string script = "pref set Tutorial bool true\nwait 0.5\nuntil-network-idle 20\n" +
                                BuyScript("2026-12-27T10:00:00+00:00", "BuyOpalBag") +
                                "until-network-idle 20\nquit\n";
     ASSERT_EQ(run.RunScript(script, options), 0) << run.Errors();

@@ -266,6 +266,8 @@ constexpr const char* kNoticeScript =
     "dump {dir}/early.json\n"
     "until-scene 1\n"
     "wait 8\n"
+    "tap TitleManager::TapToStart\n"
+    "wait 2.5\n"
     "pref set Stage int 2\n"
     "frames 2\n"
     "dump {dir}/late.json\n";

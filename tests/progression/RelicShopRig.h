@@ -19,6 +19,7 @@
 #include "game/progression/RelicShopManager.h"
 #include "game/progression/RelicShopUIManager.h"
 #include "game/progression/RelicStat.h"
+#include "game/shell/TitleManager.h"
 #include "game/shell/TutorialManager.h"
 #include "game/world/InfinityStat.h"
 #include "game/world/MapSelectionUIManager.h"
@@ -37,6 +38,8 @@ protected:
         InfinityStat::ResetForNewRun();
         MapSelectionUIManager::mapNameList.clear();
         StageManager::isTutorialFirst = false;
+        // Straight onto the lobby, past the title's tap.
+        TitleManager::isFirstStart = false;
         StageManager::isInfinityMode = false;
         TutorialManager::isOn = false;
         InstallGame(runtime, true);

@@ -18,3 +18,4 @@ list(APPEND DW_TEST_SOURCES
 list(APPEND DW_TEST_SOURCES shell/CaptionTableTests.cpp)
 list(APPEND DW_TEST_SOURCES shell/ScreenLayoutTests.cpp)
 list(APPEND DW_TEST_SOURCES shell/LobbySettingTests.cpp)
+list(APPEND DW_TEST_SOURCES shell/TutorialFrameworkTests.cpp)

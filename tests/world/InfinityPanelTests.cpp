@@ -20,6 +20,7 @@
 #include "game/progression/RelicStat.h"
 #include "game/progression/StatShopManager.h"
 #include "game/shell/LocalizationString.h"
+#include "game/shell/TitleManager.h"
 #include "game/world/InfinityManager.h"
 #include "game/world/InfinityManagerUI.h"
 #include "game/world/InfinityStat.h"
@@ -50,6 +51,8 @@ protected:
         dw::InfinityStat::ResetForNewRun();
         dw::MapSelectionUIManager::mapNameList.clear();
         dw::StageManager::isTutorialFirst = false;
+        // Straight onto the lobby, past the title's tap.
+        dw::TitleManager::isFirstStart = false;
         dw::StageManager::isInfinityMode = false;
         dw::InstallGame(runtime, true);
     }

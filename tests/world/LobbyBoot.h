@@ -4,6 +4,7 @@
 #include "game/hero/PlayerStat.h"
 #include "game/progression/Inventory.h"
 #include "game/progression/RelicStat.h"
+#include "game/shell/TitleManager.h"
 #include "game/world/InfinityStat.h"
 #include "game/world/MapSelectionUIManager.h"
 #include "game/world/StageManager.h"
@@ -18,6 +19,8 @@ inline void ResetAppStatics() {
     InfinityStat::ResetForNewRun();
     MapSelectionUIManager::mapNameList.clear();
     StageManager::isTutorialFirst = false;
+    // Straight onto the lobby, past the title's tap.
+    TitleManager::isFirstStart = false;
     StageManager::isInfinityMode = false;
     Inventory::totalMoney = {};
     Inventory::totalJewerly = {};

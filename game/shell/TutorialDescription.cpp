@@ -1,0 +1,29 @@
+#include "game/shell/TutorialDescription.h"
+
+#include "engine/Text.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "engine/TweenManager.h"
+
+namespace dw {
+
+void TutorialDescription::PopUp(std::string text, engine::Vec3 scale, bool unscaledTime) {
+    engine::TweenManager& tweens = engine::TweenManager::Current();
+    engine::Transform& bubble = transform();
+    tweens.Kill(bubble);
+    if (engine::Text* label = infoText.Get()) {
+        tweens.Kill(*label);
+    }
+    bubble.SetLocalScale({0, 0, 0});
+    tweens.Scale(bubble, scale, kGrowSeconds)
+        .SetUnscaledTime(unscaledTime)
+        .OnComplete([label = infoText, text = std::move(text), unscaledTime] {
+            if (engine::Text* shown = label.Get()) {
+                engine::TweenManager::Current()
+                    .TypeText(*shown, text, kTypeSeconds)
+                    .SetUnscaledTime(unscaledTime);
+            }
+        });
+}
+
+}  // namespace dw
