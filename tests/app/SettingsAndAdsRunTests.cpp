@@ -65,6 +65,8 @@ TEST_F(SettingsAndAdsRun, TheSettingsSwitchesPersistAcrossARestartAndTheLinksAre
     ASSERT_EQ(RunScript("pref set Tutorial bool true\n"
                         "until-scene 1\n"
                         "wait 1\n"
+                        "tap TitleManager::TapToStart\n"
+                        "wait 2.5\n"
                         "dump {dir}/first.json\n"
                         "tap SettingButton\n"
                         "wait 0.6\n"
@@ -106,6 +108,8 @@ TEST_F(SettingsAndAdsRun, TheSettingsSwitchesPersistAcrossARestartAndTheLinksAre
 
     ASSERT_EQ(RunScript(std::string("until-scene 1\n"
                                     "wait 1\n"
+                                    "tap TitleManager::TapToStart\n"
+                                    "wait 2.5\n"
                                     "dump {dir}/restart.json\n") +
                         kStartStage + "wait 0.5\ndump {dir}/run.json\n"),
               0)
@@ -129,6 +133,8 @@ TEST_F(SettingsAndAdsRun, TheRatePromptComesAfterTheTenthStartAtStageOneAndYesOp
                                     "pref set PyramidTryCount int 9\n"
                                     "until-scene 1\n"
                                     "wait 1\n"
+                                    "tap TitleManager::TapToStart\n"
+                                    "wait 2.5\n"
                                     "dump {dir}/nine.json\n") +
                         kStartStage + "dump {dir}/started.json\n"),
               0)
@@ -138,6 +144,8 @@ TEST_F(SettingsAndAdsRun, TheRatePromptComesAfterTheTenthStartAtStageOneAndYesOp
 
     ASSERT_EQ(RunScript("until-scene 1\n"
                         "wait 1\n"
+                        "tap TitleManager::TapToStart\n"
+                        "wait 2.5\n"
                         "dump {dir}/ten.json\n"
                         "tap RateUsYesButton\n"
                         "wait 0.6\n"
@@ -166,7 +174,9 @@ TEST_F(SettingsAndAdsRun, RunEndsShowAnInterstitialOnlyOnceTheLibrarysIntervalHa
                                     "wait 0.5\n"
                                     "until-network-idle 20\n"
                                     "until-scene 1\n"
-                                    "wait 1\n") +
+                                    "wait 1\n"
+                                    "tap TitleManager::TapToStart\n"
+                                    "wait 2.5\n") +
                             kStartStage + "wait 20\n" + kEndRun +
                             "dump {dir}/first.json\n"
                             "until-scene 1\n"
