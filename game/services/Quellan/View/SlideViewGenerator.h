@@ -1,29 +1,17 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Ref.h"
 #include "engine/Template.h"
-
-namespace dw::Quellan {
-class TextureLifeCycle;
-}
+#include "game/services/Quellan/View/PerPictureGenerator.h"
 
 namespace dw::Quellan::View {
 
-// Makes the carousel's slides, one per picture, when the counter starts loading a carousel
-// promotion; with another layout it stops listening.
-class SlideViewGenerator : public engine::Component {
+// Makes the carousel's slides, one per picture.
+class SlideViewGenerator : public PerPictureGenerator {
 public:
     engine::Template prefabSlideView;
-    engine::Ref<TextureLifeCycle> textureLifeCycle;
 
-    void Awake() override;
-    int made() const { return made_; }
-
-private:
-    void OnTextureState(int state);
-    bool listening_ = true;
-    int made_ = 0;
+protected:
+    const engine::Template& Prefab() const override { return prefabSlideView; }
 };
 
 }  // namespace dw::Quellan::View

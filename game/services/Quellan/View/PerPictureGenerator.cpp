@@ -1,4 +1,4 @@
-#include "game/services/Quellan/View/SlideViewGenerator.h"
+#include "game/services/Quellan/View/PerPictureGenerator.h"
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -8,7 +8,7 @@
 
 namespace dw::Quellan::View {
 
-void SlideViewGenerator::Awake() {
+void PerPictureGenerator::Awake() {
     engine::GameObject* o = runtime().Find(TextureLifeCycle::kObjectName);
     auto* counter = o != nullptr ? o->GetComponent<TextureLifeCycle>() : nullptr;
     if (counter == nullptr) {
@@ -16,13 +16,13 @@ void SlideViewGenerator::Awake() {
     }
     textureLifeCycle = counter->RefTo(counter);
     counter->onStateChange.emplace_back([self = RefTo(this)](TextureLifeCycle::Status s) {
-        if (SlideViewGenerator* g = self.Get()) {
+        if (PerPictureGenerator* g = self.Get()) {
             g->OnTextureState(static_cast<int>(s));
         }
     });
 }
 
-void SlideViewGenerator::OnTextureState(int state) {
+void PerPictureGenerator::OnTextureState(int state) {
     if (!listening_ || state != static_cast<int>(TextureLifeCycle::Status::LOAD)) {
         return;
     }
@@ -32,7 +32,7 @@ void SlideViewGenerator::OnTextureState(int state) {
         return;
     }
     for (std::size_t i = 0; i < cp.resourceUrl.size(); ++i) {
-        engine::GameObject& copy = runtime().Instantiate(prefabSlideView, &transform());
+        engine::GameObject& copy = runtime().Instantiate(Prefab(), &transform());
         copy.transform().SetLocalPosition({0, 0, 0});
         copy.SetActive(true);
         ++made_;
