@@ -48,6 +48,11 @@ std::uint64_t CellKey(std::int32_t x, std::int32_t y) {
            static_cast<std::uint32_t>(y);
 }
 
+// A cell's bit in the filter of cells that hold a trigger (4,096 bits).
+std::uint32_t CellBit(std::uint64_t key) {
+    return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ull) >> 52);
+}
+
 void Deliver(GameObject& object, Collider2D& other) {
     // Handlers may add or remove components; walk a copy.
     const std::vector<std::shared_ptr<Component>> list = object.components();
@@ -157,19 +162,24 @@ bool Physics2D::Touching(const Pair& key) const {
 void Physics2D::CollectLive() {
     const float dt = static_cast<float>(FrameClock::kFixedDeltaTime);
     // Integration moves only transforms; no hook runs, so the list holds.
-    held_.clear();
+    heldNow_.clear();
     for (Rigidbody2D* body : bodies_) {
         if (body->simulated()) {
             body->Integrate(gravity, dt);
         } else {
-            held_.push_back(&body->gameObject());
+            heldNow_.push_back(&body->gameObject());
         }
     }
-    std::sort(held_.begin(), held_.end());
+    if (heldNow_ != heldOrder_) {
+        heldOrder_ = heldNow_;
+        held_ = heldNow_;
+        std::sort(held_.begin(), held_.end());
+    }
 
     const float size = cellSize > 0 ? cellSize : 1.0f;
     live_.clear();
     filed_.clear();
+    filedBits_.fill(0);
     for (Collider2D* c : colliders_) {
         if (c->destroyRequested() || c->gameObject().destroyRequested() ||
             (!held_.empty() && std::binary_search(held_.begin(), held_.end(), &c->gameObject()))) {
@@ -184,7 +194,10 @@ void Physics2D::CollectLive() {
         if (c->isTrigger) {
             for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
                 for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
-                    filed_.push_back({CellKey(x, y), index});
+                    const std::uint64_t key = CellKey(x, y);
+                    filed_.push_back({key, index});
+                    const std::uint32_t bit = CellBit(key);
+                    filedBits_[bit / 64] |= std::uint64_t{1} << (bit % 64);
                 }
             }
         }
@@ -208,6 +221,10 @@ void Physics2D::FindPairs() {
         for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
             for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
                 const std::uint64_t cell = CellKey(x, y);
+                const std::uint32_t bit = CellBit(cell);
+                if ((filedBits_[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0) {
+                    continue;
+                }
                 auto it = std::lower_bound(
                     filed_.begin(), filed_.end(), cell,
                     [](const Filed& f, std::uint64_t key) { return f.cell < key; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -105,8 +106,15 @@ private:
     bool bodiesDirty_ = false;
     // Pairs overlapping at the last step, sorted.
     std::vector<Pair> touching_;
-    // The step's working lists, kept for their storage.
+    // The step's working lists, kept for their storage. held_ is the objects
+    // of bodies not simulated, sorted; heldOrder_ the same in body order at
+    // the last step, so an unchanged set is not sorted again.
     std::vector<const GameObject*> held_;
+    std::vector<const GameObject*> heldOrder_;
+    std::vector<const GameObject*> heldNow_;
+    // One bit per hashed cell that holds a trigger: most colliders have no
+    // trigger in their cells and skip the search at once.
+    std::array<std::uint64_t, 64> filedBits_{};
     std::vector<Live> live_;
     std::vector<Filed> filed_;
     std::vector<Pair> now_;
