@@ -14,6 +14,8 @@
 #include "bench/FrameSamples.h"
 #include "content/GameSetup.h"
 #include "content/scenes/SceneTable.h"
+#include "engine/Collider2D.h"
+#include "engine/Physics2D.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/hero/PlayerMover.h"
@@ -179,6 +181,14 @@ void BM_EndlessFrameAt1000m(benchmark::State& state) {
         frames.Time(state, [&] { game.runtime.Tick(kFrame); });
     }
     frames.Report(state, 40);
+    double triggers = 0;
+    const std::vector<engine::Collider2D*> colliders =
+        engine::Physics2D::Of(game.runtime).Colliders();
+    for (const engine::Collider2D* c : colliders) {
+        triggers += c->isTrigger ? 1 : 0;
+    }
+    state.counters["colliders"] = static_cast<double>(colliders.size());
+    state.counters["triggers"] = triggers;
     state.counters["metres"] = dw::InfinityPedometer::instance->currentScore();
     state.counters["row_worst_us"] = slowestRow * 1e6;
     state.SetLabel(bench::StoreLabel(kind));

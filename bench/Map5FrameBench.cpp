@@ -1,10 +1,14 @@
 // Frames of Map5 where the worst one matters: the busiest frame (every
 // walker of the window chasing a digging hero), a hero digging for 10,000
-// frames, and entering the map with all its 10,000 cells saved. Each runs
+// frames, entering the map with all its 10,000 cells saved, and leaving the
+// staged maps for the lobby. Each runs
 // against the store in memory (argument 0) and the game's SQLite file on the
 // normal disk (argument 1), and reports the worst frame and the 99.9th
 // percentile beside the mean.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
 
 #include "bench/FrameSamples.h"
 #include "bench/StagedGame.h"
@@ -165,24 +169,34 @@ BENCHMARK(BM_EnterMap5With10000Cells)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// Leaving Map5 for the lobby: from the load to the end of the lobby's first
-// frame, with 1,000 dug cells saved (the map's objects all built). Run for
-// the two stores like the rest; leaving writes nothing itself.
-void BM_LeaveMap5(benchmark::State& state) {
-    const bench::BenchStore store(KindOf(state), "leave");
+// Leaving a staged map for the lobby: from the load to the end of the
+// lobby's first frame, with 1,000 dug cells saved (the map's objects all
+// built). Maps of several sizes, so the time per object shows whether
+// leaving grows with the objects alone; the first argument is the stage, the
+// second the store.
+void BM_LeaveStagedGame(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    const auto kind = static_cast<StoreKind>(state.range(1));
+    const bench::BenchStore store(kind, "leave");
     StagedGame game(store.Open());
-    game.SaveDugCells(kStage, 1000);
+    game.SaveDugCells(stage, 1000);
     bench::FrameSamples samples;
+    double objects = 0;
     for (auto _ : state) {
-        game.Enter(kStage);
+        game.Enter(stage);
+        objects = static_cast<double>(game.runtime.activeScene().liveCount());
         samples.Time(state, [&] { game.BackToLobby(); });
     }
     samples.Report(state, 30000);
-    state.SetLabel(bench::StoreLabel(KindOf(state)));
+    state.counters["objects"] = objects;
+    state.counters["ns_per_object"] = state.counters["mean_us"] * 1000 / std::max(objects, 1.0);
+    state.SetLabel("Map" + std::to_string(stage) + ", " + bench::StoreLabel(kind));
 }
-BENCHMARK(BM_LeaveMap5)
-    ->Arg(0)
-    ->Arg(1)
+BENCHMARK(BM_LeaveStagedGame)
+    ->Args({1, 0})
+    ->Args({3, 0})
+    ->Args({5, 0})
+    ->Args({5, 1})
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

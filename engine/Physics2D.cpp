@@ -48,6 +48,10 @@ std::uint64_t CellKey(std::int32_t x, std::int32_t y) {
            static_cast<std::uint32_t>(y);
 }
 
+std::size_t CellHash(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
 void Deliver(GameObject& object, Collider2D& other) {
     // Handlers may add or remove components; walk a copy.
     const std::vector<std::shared_ptr<Component>> list = object.components();
@@ -157,15 +161,19 @@ bool Physics2D::Touching(const Pair& key) const {
 void Physics2D::CollectLive() {
     const float dt = static_cast<float>(FrameClock::kFixedDeltaTime);
     // Integration moves only transforms; no hook runs, so the list holds.
-    held_.clear();
+    heldNow_.clear();
     for (Rigidbody2D* body : bodies_) {
         if (body->simulated()) {
             body->Integrate(gravity, dt);
         } else {
-            held_.push_back(&body->gameObject());
+            heldNow_.push_back(&body->gameObject());
         }
     }
-    std::sort(held_.begin(), held_.end());
+    if (heldNow_ != heldOrder_) {
+        heldOrder_ = heldNow_;
+        held_ = heldNow_;
+        std::sort(held_.begin(), held_.end());
+    }
 
     const float size = cellSize > 0 ? cellSize : 1.0f;
     live_.clear();
@@ -179,19 +187,76 @@ void Physics2D::CollectLive() {
         const Bounds b = BoundsOf(s);
         const CellRange r{CellOf(b.minX, size), CellOf(b.minY, size), CellOf(b.maxX, size),
                           CellOf(b.maxY, size)};
-        const auto index = static_cast<std::uint32_t>(live_.size());
-        live_.push_back({c, s, b, r, c->isTrigger});
-        if (c->isTrigger) {
-            for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
-                for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
-                    filed_.push_back({CellKey(x, y), index});
-                }
+        // A collider over too many cells is not filed; it meets every
+        // collider directly, so a huge one costs no more than the plain
+        // search.
+        const auto area = (static_cast<std::int64_t>(r.maxX) - r.minX + 1) *
+                          (static_cast<std::int64_t>(r.maxY) - r.minY + 1);
+        live_.push_back({c, s, b, r, c->isTrigger, area > kMaxFiledCells});
+    }
+    // The table gets room for every cell of every trigger at half load.
+    std::size_t cells = 0;
+    for (const Live& l : live_) {
+        if (l.trigger && !l.oversized) {
+            cells += static_cast<std::size_t>(l.cells.maxX - l.cells.minX + 1) *
+                     static_cast<std::size_t>(l.cells.maxY - l.cells.minY + 1);
+        }
+    }
+    std::size_t slots = 16;
+    while (slots < cells * 2) {
+        slots *= 2;
+    }
+    cellKeys_.resize(slots);
+    cellFirst_.assign(slots, -1);
+    cellMask_ = slots - 1;
+    for (std::uint32_t i = 0; i < live_.size(); ++i) {
+        const Live& l = live_[i];
+        if (!l.trigger || l.oversized) {
+            continue;
+        }
+        for (std::int32_t x = l.cells.minX; x <= l.cells.maxX; ++x) {
+            for (std::int32_t y = l.cells.minY; y <= l.cells.maxY; ++y) {
+                File(CellKey(x, y), i);
             }
         }
     }
-    std::sort(filed_.begin(), filed_.end(), [](const Filed& a, const Filed& b) {
-        return a.cell < b.cell || (a.cell == b.cell && a.live < b.live);
-    });
+}
+
+void Physics2D::File(std::uint64_t cell, std::uint32_t live) {
+    std::size_t at = CellHash(cell) & cellMask_;
+    while (cellFirst_[at] >= 0 && cellKeys_[at] != cell) {
+        at = (at + 1) & cellMask_;
+    }
+    cellKeys_[at] = cell;
+    filed_.push_back({live, cellFirst_[at]});
+    cellFirst_[at] = static_cast<std::int32_t>(filed_.size() - 1);
+}
+
+std::int32_t Physics2D::FirstFiled(std::uint64_t cell) const {
+    std::size_t at = CellHash(cell) & cellMask_;
+    while (cellFirst_[at] >= 0) {
+        if (cellKeys_[at] == cell) {
+            return cellFirst_[at];
+        }
+        at = (at + 1) & cellMask_;
+    }
+    return -1;
+}
+
+void Physics2D::TestPair(std::uint32_t t, std::uint32_t o) {
+    const Live& trigger = live_[t];
+    const Live& other = live_[o];
+    Collider2D* a = trigger.collider;
+    Collider2D* b = other.collider;
+    if (&a->gameObject() == &b->gameObject() || !BoundsOverlap(trigger.bounds, other.bounds) ||
+        !Collider2D::ShapesOverlap(trigger.shape, other.shape)) {
+        return;
+    }
+    const Pair key = Key(a, b);
+    now_.push_back(key);
+    if (!Touching(key)) {
+        entered_.emplace_back(std::min(t, o), std::max(t, o));
+    }
 }
 
 void Physics2D::FindPairs() {
@@ -199,42 +264,41 @@ void Physics2D::FindPairs() {
     // meets the triggers filed under its cells.
     now_.clear();
     entered_.clear();
-    if (filed_.empty()) {
-        return;
-    }
     for (std::uint32_t o = 0; o < live_.size(); ++o) {
         const Live& other = live_[o];
+        if (other.oversized) {
+            // Tested against every collider instead, once per pair: from
+            // the earlier one when both are oversized.
+            for (std::uint32_t k = 0; k < live_.size(); ++k) {
+                const Live& l = live_[k];
+                if (k == o || (!other.trigger && !l.trigger) || (l.oversized && k < o)) {
+                    continue;
+                }
+                if (other.trigger) {
+                    TestPair(o, k);
+                } else {
+                    TestPair(k, o);
+                }
+            }
+            continue;
+        }
         const CellRange& r = other.cells;
         for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
             for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
-                const std::uint64_t cell = CellKey(x, y);
-                auto it = std::lower_bound(
-                    filed_.begin(), filed_.end(), cell,
-                    [](const Filed& f, std::uint64_t key) { return f.cell < key; });
-                for (; it != filed_.end() && it->cell == cell; ++it) {
-                    const std::uint32_t t = it->live;
+                // The order within a cell does not matter: the entries
+                // and the pairs are sorted once found.
+                for (std::int32_t f = FirstFiled(CellKey(x, y)); f >= 0;
+                     f = filed_[static_cast<std::size_t>(f)].next) {
+                    const std::uint32_t t = filed_[static_cast<std::size_t>(f)].live;
                     // Two triggers meet once, from the earlier one.
                     if (t == o || (other.trigger && o < t)) {
                         continue;
                     }
-                    const Live& trigger = live_[t];
                     // A pair sharing several cells is tested in one: the
                     // lower corner of both ranges.
-                    if (x != std::max(r.minX, trigger.cells.minX) ||
-                        y != std::max(r.minY, trigger.cells.minY)) {
-                        continue;
-                    }
-                    Collider2D* a = trigger.collider;
-                    Collider2D* b = other.collider;
-                    if (&a->gameObject() == &b->gameObject() ||
-                        !BoundsOverlap(trigger.bounds, other.bounds) ||
-                        !Collider2D::ShapesOverlap(trigger.shape, other.shape)) {
-                        continue;
-                    }
-                    const Pair key = Key(a, b);
-                    now_.push_back(key);
-                    if (!Touching(key)) {
-                        entered_.emplace_back(std::min(t, o), std::max(t, o));
+                    const CellRange& tr = live_[t].cells;
+                    if (x == std::max(r.minX, tr.minX) && y == std::max(r.minY, tr.minY)) {
+                        TestPair(t, o);
                     }
                 }
             }

@@ -32,8 +32,9 @@ class Runtime;
 // Candidate pairs come from a uniform grid of square cells: each trigger is
 // filed under the cells its bounds cover, and each collider is tested only
 // against the triggers filed under its own cells, a pair once, in the cell
-// at the lower corner of both ranges. The step keeps all its lists from step
-// to step, so a steady step allocates nothing.
+// at the lower corner of both ranges. A collider over more than a few
+// hundred cells is not filed and meets every collider directly. The step keeps all its lists from
+// step to step, so a steady step allocates nothing.
 class Physics2D : public EngineSystem {
 public:
     // The world of that runtime, made on first use. The game installs it at
@@ -90,12 +91,19 @@ private:
         Bounds bounds;
         CellRange cells;
         bool trigger;
+        bool oversized;
     };
-    // A trigger filed under one cell; sorted by cell, then trigger.
+    // Cells a collider may cover and still be filed.
+    static constexpr std::int64_t kMaxFiledCells = 256;
+    void TestPair(std::uint32_t trigger, std::uint32_t other);
+    // A trigger filed under one cell, chained to the cell's other ones.
     struct Filed {
-        std::uint64_t cell;
         std::uint32_t live;
+        std::int32_t next;
     };
+    void File(std::uint64_t cell, std::uint32_t live);
+    // The first of the triggers filed under the cell, or -1.
+    std::int32_t FirstFiled(std::uint64_t cell) const;
 
     // Null slots mark colliders and bodies that left; compacted each step so
     // joining order stays stable.
@@ -105,10 +113,20 @@ private:
     bool bodiesDirty_ = false;
     // Pairs overlapping at the last step, sorted.
     std::vector<Pair> touching_;
-    // The step's working lists, kept for their storage.
+    // The step's working lists, kept for their storage. held_ is the objects
+    // of bodies not simulated, sorted; heldOrder_ the same in body order at
+    // the last step, so an unchanged set is not sorted again.
     std::vector<const GameObject*> held_;
+    std::vector<const GameObject*> heldOrder_;
+    std::vector<const GameObject*> heldNow_;
     std::vector<Live> live_;
     std::vector<Filed> filed_;
+    // The cells that hold a trigger, an open-addressing table (a power of
+    // two in size, at most half full): each slot's cell and its first
+    // filed trigger (-1 for an empty slot).
+    std::vector<std::uint64_t> cellKeys_;
+    std::vector<std::int32_t> cellFirst_;
+    std::size_t cellMask_ = 0;
     std::vector<Pair> now_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> entered_;  // live indices, i < j
 };

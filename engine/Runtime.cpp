@@ -480,22 +480,7 @@ void Runtime::SweepDestroyed() {
         }
     }
     if (torn_.size() > tornBefore) {
-        // Released as the scenes list them (loaded scene first, creation
-        // order), as a pass over the scenes would.
-        const Scene* active = activeScene_.get();
-        std::sort(torn_.begin() + static_cast<std::ptrdiff_t>(tornBefore), torn_.end(),
-                  [active](const GameObject* a, const GameObject* b) {
-                      const bool aActive = a->scene_ == active;
-                      const bool bActive = b->scene_ == active;
-                      return aActive != bActive ? aActive : a->sequence_ < b->sequence_;
-                  });
-        for (std::size_t i = tornBefore; i < torn_.size(); ++i) {
-            // The object may be freed here; nothing after reads it.
-            std::shared_ptr<GameObject> released = TakeFromScene(*torn_[i]);
-        }
-        torn_.resize(tornBefore);
-        CompactScene(*activeScene_);
-        CompactScene(*persistentScene_);
+        ReleaseTorn(tornBefore);
     }
     if (behavioursDirty_) {
         std::erase(behaviours_, nullptr);
@@ -504,6 +489,42 @@ void Runtime::SweepDestroyed() {
         }
         behavioursDirty_ = false;
     }
+}
+
+void Runtime::ReleaseTorn(std::size_t first) {
+    // Released as the scenes list them (loaded scene first, creation
+    // order), as a pass over the scenes would. A few objects are sorted; a
+    // large share of the scenes (a scene unload) is found by one pass over
+    // their slots instead, so either way the cost stays in proportion to
+    // what was torn down.
+    const std::size_t count = torn_.size() - first;
+    const std::size_t listed = activeScene_->objects.size() + persistentScene_->objects.size();
+    if (count * 8 >= listed) {
+        for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+            for (auto& slot : scene->objects) {
+                if (slot && slot->destroyed_) {
+                    // The object may be freed here; nothing after reads it.
+                    slot.reset();
+                    ++scene->emptySlots;
+                }
+            }
+        }
+    } else {
+        const Scene* active = activeScene_.get();
+        std::sort(torn_.begin() + static_cast<std::ptrdiff_t>(first), torn_.end(),
+                  [active](const GameObject* a, const GameObject* b) {
+                      const bool aActive = a->scene_ == active;
+                      const bool bActive = b->scene_ == active;
+                      return aActive != bActive ? aActive : a->sequence_ < b->sequence_;
+                  });
+        for (std::size_t i = first; i < torn_.size(); ++i) {
+            // The object may be freed here; nothing after reads it.
+            std::shared_ptr<GameObject> released = TakeFromScene(*torn_[i]);
+        }
+    }
+    torn_.resize(first);
+    CompactScene(*activeScene_);
+    CompactScene(*persistentScene_);
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& object) {

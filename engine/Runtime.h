@@ -142,6 +142,8 @@ private:
     // not in its scene's list).
     std::shared_ptr<GameObject> TakeFromScene(GameObject& o);
     void CompactScene(Scene& scene);
+    // Empties the scene slots of torn_[first...] and drops them from torn_.
+    void ReleaseTorn(std::size_t first);
     void UpdateLoads();
     void ApplyLoad(const SceneRegistry::Entry& entry);
     // Ends the asynchronous load under way, if any, as given up.

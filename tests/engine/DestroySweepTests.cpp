@@ -41,8 +41,8 @@ private:
 };
 
 // Frames that destroy objects here and there (more than half of them in
-// the end, so the gaps are closed more than once) and create new ones in
-// between: the list always matches a plain model of it.
+// the end, so the gaps are closed more than once) or just one, and create
+// new ones in between: the list always matches a plain model of it.
 TEST(DestroySweep, ObjectsKeepCreationOrderThroughDestroysAndClosedGaps) {
     Runtime rt({});
     std::vector<GameObject*> live;
@@ -56,12 +56,16 @@ TEST(DestroySweep, ObjectsKeepCreationOrderThroughDestroysAndClosedGaps) {
     for (int i = 0; i < 300; ++i) {
         make();
     }
-    for (int frame = 0; frame < 40; ++frame) {
-        // Every third live object from a frame-dependent start goes; two new
-        // objects come.
+    for (int frame = 0; frame < 60; ++frame) {
+        // Every third live object from a frame-dependent start goes, or in
+        // every other frame a single one (the two ways a sweep finds its
+        // slots); two new objects come.
+        const bool many = frame % 2 == 0;
         std::vector<GameObject*> kept;
         for (std::size_t i = 0; i < live.size(); ++i) {
-            if ((i + static_cast<std::size_t>(frame)) % 3 == 0) {
+            const bool goes =
+                many ? (i + static_cast<std::size_t>(frame)) % 3 == 0 : i == live.size() / 2;
+            if (goes) {
                 rt.Destroy(*live[i]);
                 model.erase(std::find(model.begin(), model.end(), live[i]->name));
             } else {
