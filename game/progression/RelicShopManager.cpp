@@ -56,12 +56,8 @@ void RelicShopManager::Awake() {
 void RelicShopManager::Start() {
     // A damaged count (no int, or below zero) starts again from the nearest
     // count there can be; the draws go on from there.
-    gotchaTryCount = LoadSavedInt(GotchaCountKey(), kChannel).value_or(0);
-    if (gotchaTryCount < 0) {
-        engine::Log::Warning(kChannel, "saved \"" + std::string(GotchaCountKey()) + "\" is " +
-                                           std::to_string(gotchaTryCount) + "; read as 0");
-        gotchaTryCount = 0;
-    }
+    gotchaTryCount =
+        LoadSavedInt(GotchaCountKey(), SavedRange::AtLeast(0), OutOfRange::Nearest, 0, kChannel);
 }
 
 void RelicShopManager::ActivateHealPet() {
