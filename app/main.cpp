@@ -15,11 +15,15 @@
 
 #include "content/Captions.h"
 #include "content/GameSetup.h"
+#include "content/QuellanDriver.h"
+#include "content/QuellanSettings.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/DeviceIdentity.h"
 #include "engine/Log.h"
+#include "engine/PersistentDataPath.h"
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/DataDirectory.h"
 #include "platform/HostIdentity.h"
 #include "platform/LocalAnalyticsSdk.h"
@@ -39,6 +43,7 @@ struct Args {
     std::string script;
     std::string dump;
     platform::WindowOptions window;
+    dw::QuellanSettings quellan;
     bool ok = true;
 };
 
@@ -71,6 +76,11 @@ Args Parse(std::span<const char* const> argv) {
             a.script = next();
         } else if (arg == "--dump") {
             a.dump = next();
+        } else if (arg == "--quellan") {
+            if (const auto error = a.quellan.Override(next())) {
+                std::fprintf(stderr, "%s\n", error->c_str());
+                a.ok = false;
+            }
         } else if (arg == "--data-dir") {
             next();  // read by DataDirectory
         } else if (arg.starts_with("--data-dir=")) {
@@ -98,7 +108,8 @@ std::unique_ptr<engine::PreferenceStore> OpenStore(
 
 // The outside SDKs' local stand-ins; without a data directory they keep
 // their events in memory only.
-void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::path>& dir) {
+void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::path>& dir,
+                 const dw::QuellanSettings& quellan) {
     std::optional<std::filesystem::path> log;
     if (dir) {
         log = *dir / "sdk_events.jsonl";
@@ -111,6 +122,12 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     runtime.AddSystem(std::make_unique<platform::LocalSocialSdk>(log));
     auto& ads = runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(runtime));
     ads.captionOf = [&runtime](std::string_view key) { return dw::Captions::Of(runtime, key); };
+    // The maker library's HTTPS transport and the folder of its caches.
+    runtime.AddSystem(std::make_unique<platform::CurlHttpClient>(
+        runtime.mainThreadQueue(),
+        platform::CurlHttpClient::Settings{.caBundlePath = quellan.caPath}));
+    engine::PersistentDataPath::Of(runtime).path = dir;
+    quellan.Apply();
 }
 
 void PrintUsage(std::FILE* to) {
@@ -124,6 +141,7 @@ void PrintUsage(std::FILE* to) {
                  "  --script FILE        the driver script (headless)\n"
                  "  --dump FILE          write the state as JSON when the script ends (headless)\n"
                  "  --seed N             seed of the game's random source\n"
+                 "  --quellan KEY=VALUE  override a setting of the maker's library (see README)\n"
                  "Window options:\n%.*s",
                  static_cast<int>(platform::WindowOptions::Usage().size()),
                  platform::WindowOptions::Usage().data());
@@ -147,7 +165,7 @@ int main(int argc, char** argv) {
     engine::Runtime runtime({.seed = a.seed.value_or(std::random_device{}()),
                              .prefs = OpenStore(dataDir),
                              .scenes = dw::BuildSceneRegistry()});
-    InstallSdks(runtime, dataDir);
+    InstallSdks(runtime, dataDir, a.quellan);
     dw::InstallGame(runtime, a.headless);
 
     if (!a.headless) {
@@ -156,6 +174,7 @@ int main(int argc, char** argv) {
     }
     engine::ScriptDriver driver(runtime);
     dw::InstallDriverCommands(runtime, driver);
+    dw::InstallQuellanDriver(runtime, driver);
     std::string script;
     if (!a.script.empty()) {
         std::ifstream in(a.script);

@@ -1,8 +1,10 @@
 // Durable preference writes with 10,000 keys already stored: the SQLite store
-// beside the obvious alternative, one whole file rewritten and synced per set,
-// in two forms: truncated and rewritten in place (what the simplest code
-// does; a crash mid-write loses every value), and written beside and renamed
-// over (what it takes for a whole-file store to survive a crash). Each naive
+// (a set is in its log when it returns, safe against the game being killed;
+// the log is synced off the game's thread) beside the obvious alternative,
+// one whole file rewritten per set: written beside and renamed over without
+// a sync (the same safety against a kill: the old or the new file, never a
+// torn one), and, for reference, synced as well in two forms, truncated and
+// rewritten in place, or written beside, synced and renamed over. Each naive
 // benchmark reports "sqlite_speedup" (its time per set divided by SQLite's)
 // when the SQLite benchmark ran first in the same process.
 
@@ -50,7 +52,7 @@ const fs::path& BenchDir() {
 // file, synced before Set returns.
 class NaiveFileStore {
 public:
-    enum class Mode { InPlace, ReplaceAtomically };
+    enum class Mode { InPlace, ReplaceAtomically, ReplaceWithoutSync };
 
     NaiveFileStore(fs::path path, Mode mode) : path_(std::move(path)), mode_(mode) {}
 
@@ -80,9 +82,12 @@ private:
         }
         fs::path temp = path_;
         temp += ".tmp";
-        WriteSynced(temp);
+        WriteSynced(temp, mode_ != Mode::ReplaceWithoutSync);
         if (std::rename(temp.c_str(), path_.c_str()) != 0) {
             std::perror("naive store rename");
+        }
+        if (mode_ == Mode::ReplaceWithoutSync) {
+            return;
         }
         // The rename itself is only durable once the directory is synced.
         int dir = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
@@ -92,7 +97,7 @@ private:
         }
     }
 
-    void WriteSynced(const fs::path& path) {
+    void WriteSynced(const fs::path& path, bool sync = true) {
         int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) {
             std::perror("naive store");
@@ -106,7 +111,9 @@ private:
             }
             done += static_cast<std::size_t>(n);
         }
-        ::fsync(fd);
+        if (sync) {
+            ::fsync(fd);
+        }
         ::close(fd);
     }
 
@@ -173,6 +180,11 @@ void BM_NaiveAtomicFileDurableSet(benchmark::State& state) {
     NaiveDurableSet(state, NaiveFileStore::Mode::ReplaceAtomically);
 }
 BENCHMARK(BM_NaiveAtomicFileDurableSet)->Unit(benchmark::kMicrosecond);
+
+void BM_NaiveReplacedFileSet(benchmark::State& state) {
+    NaiveDurableSet(state, NaiveFileStore::Mode::ReplaceWithoutSync);
+}
+BENCHMARK(BM_NaiveReplacedFileSet)->Unit(benchmark::kMicrosecond);
 
 // Reads stay off the disk's sync path; the game reads every saved cell when
 // a stage is built.

@@ -6,3 +6,5 @@ list(APPEND DW_BENCH_SOURCES
 list(APPEND DW_BENCH_SOURCES StagedGameBench.cpp)
 list(APPEND DW_BENCH_SOURCES Map5FrameBench.cpp)
 list(APPEND DW_BENCH_SOURCES RelicShopBench.cpp)
+list(APPEND DW_BENCH_SOURCES StatShopBench.cpp)
+list(APPEND DW_BENCH_SOURCES ProgressionBench.cpp)

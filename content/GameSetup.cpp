@@ -7,8 +7,12 @@
 #include "content/ShellSetup.h"
 #include "content/WorldDriverSections.h"
 #include "content/WorldSetup.h"
+#include "content/scenes/BagPanel.h"
 #include "content/scenes/InfinityResultPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
+#include "content/scenes/LobbyStatShopPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
+#include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"
@@ -44,6 +48,10 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddResultSection(driver);
     scenes::AddInfinitySection(driver);
     scenes::AddRelicShopSection(driver);
+    scenes::AddStatShopSection(driver);
+    scenes::AddTopMoneySection(driver);
+    scenes::AddBagSection(driver);
+    scenes::AddTimeRewardSection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding
     // lines at the top of a script before that, so a `language` line there

@@ -36,11 +36,12 @@ constexpr Row kLooks[] = {
     {"Column", Shape::Rect, 0xB8A47E, "Column"},
     {"Background", Shape::Rect, 0x2A1E14, ""},
     // Ore veins and jewels, in jewel order
-    {"RubyOre", Shape::RoundedRect, 0x9B1B30, "Ruby"},
-    {"EmeraldOre", Shape::RoundedRect, 0x1B7F4A, "Emerald"},
-    {"SapphireOre", Shape::RoundedRect, 0x1F3F9F, "Sapphire"},
-    {"AmethystOre", Shape::RoundedRect, 0x6A2C91, "Amethyst"},
-    {"OpalOre", Shape::RoundedRect, 0x9FB8C8, "Opal"},
+    // A vein prints no name: its jewel, drawn over it, carries one.
+    {"RubyOre", Shape::RoundedRect, 0x9B1B30, ""},
+    {"EmeraldOre", Shape::RoundedRect, 0x1B7F4A, ""},
+    {"SapphireOre", Shape::RoundedRect, 0x1F3F9F, ""},
+    {"AmethystOre", Shape::RoundedRect, 0x6A2C91, ""},
+    {"OpalOre", Shape::RoundedRect, 0x9FB8C8, ""},
     {"Ruby", Shape::Diamond, 0xE0115F, "Ruby", 0.5f, 0.5f},
     {"Emerald", Shape::Diamond, 0x50C878, "Emerald", 0.5f, 0.5f},
     {"Sapphire", Shape::Diamond, 0x0F52BA, "Sapphire", 0.5f, 0.5f},
@@ -79,7 +80,9 @@ constexpr Row kLooks[] = {
     // The hazards' moving parts: the trap's spikes over its four
     // neighbours, a fire shooter's flames over the two cells ahead, and a
     // boss projectile's explosion.
-    {"TrapSpike", Shape::Triangle, 0xDCDCDC, "", 0.9f, 0.7f},
+    // A thin blade of dark iron: four of them round a trap must not read as
+    // the joystick's four white arrows.
+    {"TrapSpike", Shape::Diamond, 0x3C3C46, "", 0.9f, 0.4f},
     {"FireFlame", Shape::RoundedRect, 0xFF8C00, "", 3.2f, 1.2f},
     {"Explosion", Shape::Circle, 0xFFB347, "", 1.6f, 1.6f},
     // Monsters: normal, middle bosses, bosses
@@ -264,6 +267,16 @@ constexpr Row kLooks[] = {
     {"RelicInfoBubble2", Shape::RoundedRect, 0xFFF3E0, "", 1, 1},
     {"RelicFlash", Shape::Circle, 0xFFFFFF, "", 1, 1},
     {"TimeRewardButton", Shape::Circle, 0xFFCA28, "Idle", 1, 1},
+    // The lobby's stat shop, drawn to their rectangles: its bottom-bar
+    // button, the rows, the upgrade buttons (held down darker), the gauges'
+    // trays and segments and the covers of the locked rows.
+    {"StatShopButton", Shape::RoundedRect, 0x3C8D5A, "", 1, 1},
+    {"StatRow", Shape::RoundedRect, 0x6E5A44, "", 1, 1},
+    {"StatUpButton", Shape::RoundedRect, 0x58B368, "", 1, 1},
+    {"StatUpButtonOff", Shape::RoundedRect, 0x357A43, "", 1, 1},
+    {"GaugeTray", Shape::Rect, 0x2B2118, "", 1, 1},
+    {"GaugeSegment", Shape::Rect, 0xF2C14E, "", 1, 1},
+    {"CoveringPanel", Shape::RoundedRect, 0x2E2E2E, "", 1, 1},
 };
 
 // The ten armour tiers, one per ten health levels: blue cloth, teal

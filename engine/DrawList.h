@@ -12,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class Texture2D;
 
 // The outline of a placeholder look. A triangle points along +x, so a
 // mirrored sprite points the other way.
@@ -43,7 +44,7 @@ struct TextRun {
 // One thing to draw. Coordinates are pixels of the logical screen with the
 // origin at the bottom-left and y up; the window maps them onto itself.
 struct DrawItem {
-    enum class Kind : std::uint8_t { Clear, Shape, Text };
+    enum class Kind : std::uint8_t { Clear, Shape, Text, Texture };
 
     Kind kind = Kind::Shape;
     LookShape shape = LookShape::Rect;
@@ -68,6 +69,9 @@ struct DrawItem {
     float outlineWidth = 0;  // pixels; 0 draws no outline
     // The object that asked for it; valid until the next frame runs.
     const GameObject* source = nullptr;
+    // Kind::Texture: the picture stretched over the item's box (tinted by
+    // its colour, mirrored by negative sizes); valid until the next frame.
+    const Texture2D* texture = nullptr;
 };
 
 // Everything one frame draws, in order: each camera by depth (its clear,

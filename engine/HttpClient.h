@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,8 @@ private:
 class HttpClient : public EngineSystem {
 public:
     virtual std::shared_ptr<HttpRequest> Get(std::string_view url) = 0;
+    // Transfers asked for whose end has not reached the main thread yet.
+    virtual std::size_t inFlight() const = 0;
 };
 
 }  // namespace engine

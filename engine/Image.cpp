@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Graphics.h"
 #include "engine/SpriteLooks.h"
+#include "engine/Texture2D.h"
 
 namespace engine {
 
@@ -42,6 +43,13 @@ void Image::AppendDraw(const RenderView& view, DrawList& out) {
     item.sortingLayer = view.sortingLayer;
     item.sortingOrder = view.sortingOrder;
     item.source = &gameObject();
+    if (texture_) {
+        item.kind = DrawItem::Kind::Texture;
+        item.texture = texture_.get();
+        item.color = drawnColor();
+        out.Add(item);
+        return;
+    }
     const Look* look = nullptr;
     if (!sprite_.empty()) {
         SpriteLooks& looks = Graphics::Of(runtime()).looks();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Graphic.h"
@@ -8,14 +9,19 @@
 namespace engine {
 
 struct Look;
+class Texture2D;
 
 enum class ImageType { Simple, Filled };
 enum class FillMethod { Horizontal, Vertical };
 
-// A UI picture: a sprite by name (drawn as its placeholder look) or, with
-// no sprite, a plain rectangle of its colour.
+// A UI picture: a texture the game wrote, a sprite by name (drawn as its
+// placeholder look) or, with neither, a plain rectangle of its colour.
 class Image : public Graphic {
 public:
+    // A picture the game wrote (shown in place of the sprite while set).
+    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Texture2D> texture) { texture_ = std::move(texture); }
+
     const std::string& sprite() const { return sprite_; }
     void SetSprite(std::string name);
 
@@ -30,6 +36,7 @@ public:
 
 private:
     std::string sprite_;
+    std::shared_ptr<Texture2D> texture_;
     const Look* look_ = nullptr;
     std::uint64_t lookGeneration_ = 0;
 };

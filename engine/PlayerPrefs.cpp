@@ -50,8 +50,7 @@ bool PreferenceStore::Commit() {
         RollbackOutermost();
         return false;
     }
-    CommitOutermost();
-    return true;
+    return CommitOutermost();
 }
 
 void PreferenceStore::Rollback() {
@@ -125,8 +124,9 @@ void MemoryPreferenceStore::BeginOutermost() {
     undo_.clear();
 }
 
-void MemoryPreferenceStore::CommitOutermost() {
+bool MemoryPreferenceStore::CommitOutermost() {
     undo_.clear();
+    return true;
 }
 
 void MemoryPreferenceStore::RollbackOutermost() {
@@ -211,6 +211,14 @@ bool PlayerPrefs::Transaction::Commit() {
     }
     open_ = false;
     return store_->Commit();
+}
+
+void PlayerPrefs::Transaction::Rollback() {
+    if (!open_) {
+        return;
+    }
+    open_ = false;
+    store_->Rollback();
 }
 
 }  // namespace engine

@@ -53,7 +53,9 @@ public:
 protected:
     // The outermost transaction's edges.
     virtual void BeginOutermost() = 0;
-    virtual void CommitOutermost() = 0;
+    // True when the changes were applied; false when the store had to drop
+    // them (the transaction is then over, as after a rollback).
+    virtual bool CommitOutermost() = 0;
     virtual void RollbackOutermost() = 0;
 
 private:
@@ -80,7 +82,7 @@ public:
 
 protected:
     void BeginOutermost() override;
-    void CommitOutermost() override;
+    bool CommitOutermost() override;
     void RollbackOutermost() override;
 
 private:
@@ -131,6 +133,9 @@ public:
         // See PreferenceStore::Commit. A second call does nothing and
         // returns false.
         bool Commit();
+        // Drops the transaction now (as leaving the scope without a commit
+        // does); a later Commit returns false.
+        void Rollback();
 
     private:
         PreferenceStore* store_;

@@ -60,6 +60,7 @@ std::shared_ptr<engine::HttpRequest> CurlHttpClient::Get(std::string_view url) {
         std::lock_guard lock(mutex_);
         incoming_.push_back(std::move(job));
     }
+    ++inFlight_;
     curl_multi_wakeup(static_cast<CURLM*>(multi_));
     return request;
 }
@@ -68,7 +69,8 @@ void CurlHttpClient::Run() {
     auto* multi = static_cast<CURLM*>(multi_);
     std::vector<std::unique_ptr<Job>> active;
     const auto finish = [this](Job& job, engine::HttpResponse response) {
-        queue_.Post([request = job.request, response = std::move(response)]() mutable {
+        queue_.Post([this, request = job.request, response = std::move(response)]() mutable {
+            --inFlight_;
             if (auto r = request.lock(); r && !r->cancelled()) {
                 r->Complete(std::move(response));
             }
@@ -135,6 +137,7 @@ void CurlHttpClient::Run() {
             }
         }
         for (Job* job : dropped) {
+            --inFlight_;
             remove(job);
         }
         int running = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -37,6 +37,7 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     std::shared_ptr<engine::HttpRequest> Get(std::string_view url) override;
+    std::size_t inFlight() const override { return inFlight_.load(); }
 
 private:
     struct Job;
@@ -48,6 +49,7 @@ private:
     std::mutex mutex_;
     std::deque<std::unique_ptr<Job>> incoming_;
     bool stopping_ = false;
+    std::atomic<std::size_t> inFlight_{0};
     std::thread worker_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Texture2D.h"
+
 namespace platform {
 namespace {
 
@@ -115,11 +117,18 @@ void SdlDrawer::Draw(const engine::DrawList& list, const engine::Letterbox& box)
             case DrawItem::Kind::Text:
                 Text(list, item);
                 break;
+            case DrawItem::Kind::Texture:
+                Picture(item);
+                break;
         }
     }
     Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.EndFrame();
+    std::erase_if(pictures_, [](const auto& entry) { return !entry.second.drawn; });
+    for (auto& entry : pictures_) {
+        entry.second.drawn = false;
+    }
 }
 
 void SdlDrawer::SetClip(const engine::Rect& screenClip) {
@@ -223,6 +232,59 @@ void SdlDrawer::Shape(const DrawItem& item) {
             Quad(at({-hx, y}), at({hx, y}), at({hx, y + t}), at({-hx, y + t}), line);
         }
     }
+}
+
+void SdlDrawer::Picture(const DrawItem& item) {
+    const engine::Texture2D* source = item.texture;
+    if (source == nullptr || source->width() <= 0 || source->height() <= 0 || item.color.a <= 0) {
+        return;
+    }
+    Flush();
+    Uploaded& up = pictures_[source->id()];
+    if (!up.texture) {
+        up.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, source->width(),
+                                           source->height()));
+        if (!up.texture) {
+            return;
+        }
+        SDL_SetTextureBlendMode(up.texture.get(), SDL_BLENDMODE_BLEND);
+        up.version = ~source->version();
+    }
+    up.drawn = true;
+    if (up.version != source->version()) {
+        // The picture's row 0 is its bottom row; SDL's first row is its top.
+        std::vector<engine::Color32> flipped(source->pixels().size());
+        const auto w = static_cast<std::size_t>(source->width());
+        const auto h = static_cast<std::size_t>(source->height());
+        for (std::size_t row = 0; row < h; ++row) {
+            std::copy_n(source->pixels().begin() + static_cast<std::ptrdiff_t>(row * w), w,
+                        flipped.begin() + static_cast<std::ptrdiff_t>((h - 1 - row) * w));
+        }
+        SDL_UpdateTexture(up.texture.get(), nullptr, flipped.data(),
+                          static_cast<int>(w * sizeof(engine::Color32)));
+        up.version = source->version();
+    }
+    SDL_SetTextureScaleMode(up.texture.get(), source->filterMode == engine::FilterMode::Point
+                                                  ? SDL_ScaleModeNearest
+                                                  : SDL_ScaleModeLinear);
+    const SDL_Color c = ToSdl(item.color);
+    SDL_SetTextureColorMod(up.texture.get(), c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(up.texture.get(), c.a);
+    const float scale = box_.scale();
+    const float w = std::abs(item.size.x) * scale;
+    const float h = std::abs(item.size.y) * scale;
+    const Vec2 center = box_.ScreenToWindow(item.center);
+    const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+    int flip = SDL_FLIP_NONE;
+    if (item.size.x < 0) {
+        flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (item.size.y < 0) {
+        flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_RenderCopyExF(renderer_, up.texture.get(), nullptr, &dst, -item.rotation, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlDrawer::Label(const engine::DrawList& list, const DrawItem& item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -25,6 +27,9 @@ private:
     void Text(const engine::DrawList& list, const engine::DrawItem& item);
     void Label(const engine::DrawList& list, const engine::DrawItem& item);
     void Clear(const engine::DrawItem& item);
+    // A game-written picture, uploaded when its pixels changed and scaled
+    // with its own filter.
+    void Picture(const engine::DrawItem& item);
     void SetClip(const engine::Rect& screenClip);
     void Flush();
     // A filled polygon (fan from its first point), in screen pixels.
@@ -40,6 +45,14 @@ private:
     std::vector<int> indices_;
     std::vector<engine::Vec2> scratch_;
     std::vector<engine::Vec2> outline_;
+    // Game-written pictures by texture id; one not drawn in a frame is
+    // released at its end.
+    struct Uploaded {
+        SdlTexturePtr texture;
+        std::uint64_t version = 0;
+        bool drawn = false;
+    };
+    std::unordered_map<std::uint64_t, Uploaded> pictures_;
 };
 
 }  // namespace platform

@@ -522,7 +522,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     }
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     store->fileStore_ = true;
-    store->checkpointer_ = WalCheckpointer::Start(path, vfs, kCheckpointInterval);
+    store->checkpointer_ = WalCheckpointer::Start(path, vfs, ConfigureGuards, kCheckpointInterval);
     return store;
 }
 
@@ -708,16 +708,19 @@ void SqlitePreferenceStore::BeginOutermost() {
     }
 }
 
-void SqlitePreferenceStore::CommitOutermost() {
+bool SqlitePreferenceStore::CommitOutermost() {
+    // The copy in memory takes the changes even when the file cannot: from
+    // then on the game plays on in memory, and says so.
     values_.Commit();
     if (!keeping_) {
-        return;
+        return true;
     }
     if (int rc = Write(commit_.get()); rc != SQLITE_DONE) {
         WriteFailed(rc, "commit a transaction", {});
-        return;
+        return true;
     }
     Written();
+    return true;
 }
 
 void SqlitePreferenceStore::RollbackOutermost() {

@@ -79,7 +79,7 @@ public:
 
 protected:
     void BeginOutermost() override;
-    void CommitOutermost() override;
+    bool CommitOutermost() override;
     void RollbackOutermost() override;
 
 private:

@@ -23,9 +23,11 @@ namespace platform {
 class WalCheckpointer {
 public:
     // Null, logged on "prefs", when the second connection cannot be opened.
-    // `vfs` is SQLite's file-system layer by name (null: the default).
+    // `vfs` is SQLite's file-system layer by name (null: the default);
+    // `guard` sets the connection up as the writing one is (what the file
+    // may not run).
     static std::unique_ptr<WalCheckpointer> Start(const std::filesystem::path& path,
-                                                  const char* vfs,
+                                                  const char* vfs, void (*guard)(sqlite3*),
                                                   std::chrono::milliseconds interval);
 
     // Stops the thread; a checkpoint under way completes first.

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang libclang-rt-14-dev
   libcpp-httplib-dev libssl-dev openssl
+  locales
 )
 
 missing=()

@@ -1,3 +1,4 @@
+#include "content/scenes/QuellanParts.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "engine/Canvas.h"
@@ -88,6 +89,7 @@ void BuildBootScene(engine::Runtime& rt) {
     rt.CreateObject("MopubCommunicator").AddComponent<MopubCommunicator>();
     AddStoreNotice(rt);
     rt.CreateObject("InitializingSceneMover").AddComponent<InitializingSceneMover>();
+    scenes::AddQuellanLibrary(rt);
 }
 
 }  // namespace dw

@@ -1,3 +1,4 @@
+#include "content/scenes/BagPanel.h"
 #include "content/scenes/BossVolleyParts.h"
 #include "content/scenes/DeathEffectParts.h"
 #include "content/scenes/GameSceneHero.h"
@@ -24,6 +25,7 @@ void BuildGameScene(engine::Runtime& rt) {
     scenes::AddAdFacade(rt);
     scenes::AddResultPanel(rt);
     scenes::AddOptionPanel(rt);
+    scenes::AddBagPanel(rt);
 }
 
 }  // namespace dw

@@ -88,21 +88,6 @@ std::vector<std::string> Tiered(const char* stem, int count) {
     return out;
 }
 
-void AddDecoManager(engine::Runtime& rt) {
-    auto& deco = rt.CreateObject("PlayerDecoManager").AddComponent<PlayerDecoManager>();
-    deco.heads = Tiered("HeroHead", 10);
-    deco.bodys = Tiered("HeroBody", 10);
-    deco.rightLegs = Tiered("HeroRightLeg", 10);
-    deco.leftLegs = Tiered("HeroLeftLeg", 10);
-    deco.shovels = Tiered("HeroShovel", 10);
-    deco.weapons = Tiered("HeroWeapon", 10);
-    deco.attackPetHeads = Tiered("AttackPetHead", 6);
-    deco.attackPetBodys = Tiered("AttackPetBody", 6);
-    deco.attackPetTails = Tiered("AttackPetTail", 6);
-    deco.attackPetRightWings = Tiered("AttackPetRightWing", 6);
-    deco.attackPetLeftWings = Tiered("AttackPetLeftWing", 6);
-}
-
 engine::Image& AddFilledBar(engine::Runtime& rt, const std::string& name, engine::Transform& root,
                             engine::Vec2 position, engine::Vec2 size, engine::Color fill) {
     auto& frame = AddRect(rt, name, root, {0, 1}, position, size);
@@ -322,9 +307,25 @@ engine::Template FloatingTextTemplate(const char* name) {
                 auto& label = copy.AddComponent<engine::WorldText>();
                 // A font size of 6 reads about a third of a cell high.
                 label.characterSize = 8;
+                label.outlineWidth = 2;  // readable over the sky and the soil alike
                 label.sortingOrder = kTextOrder;
                 copy.AddComponent<PopUpTextMover>().textMesh = RefOf(label);
             }};
+}
+
+void AddDecoManager(engine::Runtime& rt) {
+    auto& deco = rt.CreateObject("PlayerDecoManager").AddComponent<PlayerDecoManager>();
+    deco.heads = Tiered("HeroHead", 10);
+    deco.bodys = Tiered("HeroBody", 10);
+    deco.rightLegs = Tiered("HeroRightLeg", 10);
+    deco.leftLegs = Tiered("HeroLeftLeg", 10);
+    deco.shovels = Tiered("HeroShovel", 10);
+    deco.weapons = Tiered("HeroWeapon", 10);
+    deco.attackPetHeads = Tiered("AttackPetHead", 6);
+    deco.attackPetBodys = Tiered("AttackPetBody", 6);
+    deco.attackPetTails = Tiered("AttackPetTail", 6);
+    deco.attackPetRightWings = Tiered("AttackPetRightWing", 6);
+    deco.attackPetLeftWings = Tiered("AttackPetLeftWing", 6);
 }
 
 void AddGameSceneHero(engine::Runtime& rt) {

@@ -16,6 +16,10 @@ namespace dw::scenes {
 // invincibility, the heal pet, the sight panel and the camera follow.
 void AddGameSceneHero(engine::Runtime& runtime);
 
+// The hero's and the attack pet's sprite sets, ten tiers each (kept for the
+// whole run: the first scene's copy holds).
+void AddDecoManager(engine::Runtime& runtime);
+
 // The floating number's template (a world label with its mover), shared by
 // the numbers over units and over the hero.
 engine::Template FloatingTextTemplate(const char* name);

@@ -290,8 +290,8 @@ UnitObject& AddBehaviour(engine::GameObject& object, const UnitRow& row) {
 
 void AddBanner(engine::Runtime& rt) {
     engine::Canvas& canvas = AddScreenCanvas(rt, "MapNameCanvas", 5);
-    engine::RectTransform& banner =
-        AddRect(rt, "MapNameBanner", canvas.transform(), {0.5f, 1}, {0, -420}, {1000, 150});
+    engine::RectTransform& banner = AddRect(rt, "MapNameBanner", canvas.transform(), {0.5f, 1},
+                                            {0, kMapNameBannerY}, {1000, 150});
     auto& strip = banner.gameObject().AddComponent<engine::Image>();
     strip.SetColor({0, 0, 0, 0.35f});
     strip.raycastTarget = false;

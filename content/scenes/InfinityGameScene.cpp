@@ -2,6 +2,7 @@
 #include "content/Captions.h"
 
 #include "content/maps/InfinityChunks.h"
+#include "content/scenes/BagPanel.h"
 #include "content/scenes/DeathEffectParts.h"
 #include "content/scenes/GameSceneHero.h"
 #include "content/scenes/GameScenePets.h"
@@ -48,7 +49,8 @@ constexpr int kBackgroundOrder = -100;
 void AddBanner(engine::Runtime& rt) {
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "MapNameCanvas", 5);
     engine::RectTransform& banner =
-        scenes::AddRect(rt, "MapNameBanner", canvas.transform(), {0.5f, 1}, {0, -420}, {1000, 150});
+        scenes::AddRect(rt, "MapNameBanner", canvas.transform(), {0.5f, 1},
+                        {0, scenes::kMapNameBannerY}, {1000, 150});
     auto& strip = banner.gameObject().AddComponent<engine::Image>();
     strip.SetColor({0, 0, 0, 0.35f});
     strip.raycastTarget = false;
@@ -185,6 +187,7 @@ void BuildInfinityGameScene(engine::Runtime& rt) {
     scenes::AddAdFacade(rt);
     scenes::AddInfinityResultPanel(rt);
     scenes::AddOptionPanel(rt);
+    scenes::AddBagPanel(rt);
 }
 
 }  // namespace dw

@@ -32,9 +32,9 @@ constexpr int kLobbyOrder = 2;
 constexpr int kPanelOrder = 22;
 constexpr int kNewItemOrder = 24;
 
-// Slots in pixels of the portrait screen: two rows of four in a tray on
-// the desert between the pyramid's foot and the bottom buttons, left of
-// the camel.
+// Slots in pixels of the portrait screen: two rows of four in a tray (on
+// the desert above the bottom buttons when they have no place of their
+// own).
 constexpr engine::Vec2 kSlotTray{480, 240};
 constexpr float kSlotTrayY = 390;
 constexpr float kSlotSize = 100;
@@ -107,10 +107,15 @@ void AddEntryButton(engine::Runtime& rt, InfinityManager& manager, InfinityManag
     ui.infinityUnLockNoticeMark = mark.gameObject().ref();
 }
 
-void AddSlots(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& ui) {
-    engine::Canvas& canvas = AddScreenCanvas(rt, "InfinitySlotCanvas", kLobbyOrder);
-    engine::RectTransform& tray =
-        AddRect(rt, "InfinitySlots", canvas.transform(), {0.5f, 0}, {0, kSlotTrayY}, kSlotTray);
+void AddSlots(engine::Runtime& rt, InfinityManager& manager, InfinityManagerUI& ui,
+              engine::Transform* slotPlace) {
+    const bool own = slotPlace == nullptr;
+    if (own) {
+        slotPlace = &AddScreenCanvas(rt, "InfinitySlotCanvas", kLobbyOrder).transform();
+    }
+    engine::RectTransform& tray = AddRect(rt, "InfinitySlots", *slotPlace,
+                                          own ? engine::Vec2{0.5f, 0} : engine::Vec2{0.5f, 0.5f},
+                                          {0, own ? kSlotTrayY : 0}, kSlotTray);
     tray.gameObject().AddComponent<engine::Image>().SetColor({0, 0, 0, 0.35f});
     engine::Transform& root = tray.transform();
 
@@ -265,7 +270,7 @@ void InstallInfinityPanelBindings(engine::Runtime& rt) {
     }
 }
 
-void AddLobbyInfinityPanel(engine::Runtime& rt) {
+void AddLobbyInfinityPanel(engine::Runtime& rt, engine::Transform* slotPlace) {
     InstallInfinityPanelBindings(rt);
     engine::GameObject& managers = rt.CreateObject("InfinityManager");
     // The widget manager first: the logic shows and hides its widgets from
@@ -273,7 +278,7 @@ void AddLobbyInfinityPanel(engine::Runtime& rt) {
     auto& ui = managers.AddComponent<InfinityManagerUI>();
     auto& manager = managers.AddComponent<InfinityManager>();
     AddEntryButton(rt, manager, ui);
-    AddSlots(rt, manager, ui);
+    AddSlots(rt, manager, ui, slotPlace);
     AddPanel(rt, manager, ui);
     AddNewItemPopUp(rt, manager, ui);
 }

@@ -2,7 +2,8 @@
 
 namespace engine {
 class Runtime;
-}
+class Transform;
+}  // namespace engine
 
 namespace dw::scenes {
 
@@ -12,8 +13,10 @@ namespace dw::scenes {
 // enters the endless game, the eight skill slots under their lock cover
 // with the description bubble and the unlock hint, and the new-skill
 // pop-up. The panel, the pop-up and the bubbles rest closed. Call it after
-// the stage panel, whose manager the start button calls.
-void AddLobbyInfinityPanel(engine::Runtime& runtime);
+// the stage panel, whose manager the start button calls. The slots go in
+// `slotPlace` (the stat shop's panel, whose opening refreshes them), or on
+// a canvas of their own over the lobby when there is none.
+void AddLobbyInfinityPanel(engine::Runtime& runtime, engine::Transform* slotPlace = nullptr);
 
 // The bindings the endless panel's controls name; the builder installs
 // them too.

@@ -111,14 +111,6 @@ void AddRelicFollowers(engine::Runtime& rt, UI& ui) {
     sr.SetSprite("HealPet");
     sr.sortingOrder = 3;
     ui.healPet = pet.ref();
-
-    engine::Canvas& canvas = AddScreenCanvas(rt, "TimeRewardButtonCanvas", kLobbyOrder);
-    engine::RectTransform& rect =
-        AddRect(rt, "TimeRewardButton", canvas.transform(), {0, 0.5f}, {110, 0}, {180, 180});
-    rect.gameObject().AddComponent<engine::Image>().SetSprite("TimeRewardButton");
-    rect.gameObject().AddComponent<engine::Button>();
-    rect.gameObject().SetActive(false);
-    ui.timeRewardButton = rect.gameObject().ref();
 }
 
 void AddRelicGrid(engine::Runtime& rt, engine::Transform& window, RelicShopManager& manager,

@@ -5,6 +5,9 @@
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStagePanel.h"
+#include "content/scenes/LobbyStatShopPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
+#include "content/scenes/LobbyTimeRewardPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SceneTable.h"
 #include "content/scenes/WalletParts.h"
@@ -81,11 +84,15 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     engine::Canvas& canvas = scenes::AddScreenCanvas(rt, "LobbyCanvas", 0);
     engine::Transform& root = canvas.transform();
     const LocalizationString* texts = LocalizationString::instance.Get();
+    // White over the sky: outlined, so a drifting cloud never hides them.
     scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160},
-                     Captions::Of(rt, "GameTitle"), 96);
+                     Captions::Of(rt, "GameTitle"), 96)
+        .outlineWidth = 4;
     scenes::AddLabel(rt, "TapToStart", root, {0.5f, 1}, {0, -330}, {1100, 90},
-                     texts ? texts->tapToStartText : std::string(), 48);
-    scenes::AddButton(rt, "DemoButton", root, {0.5f, 0}, {400, 150}, Captions::Of(rt, "Demo"),
+                     texts ? texts->tapToStartText : std::string(), 48)
+        .outlineWidth = 2;
+    // At the right edge, out of the bottom bar's way.
+    scenes::AddButton(rt, "DemoButton", root, {1, 0.5f}, {-200, -200}, Captions::Of(rt, "Demo"),
                       &switcher, "DebugSceneSwitcher::GoToDemoScene");
 }
 
@@ -100,9 +107,12 @@ void BuildLobbyScene(engine::Runtime& rt) {
     AddScenery(rt);
     AddSounds(rt);
     AddDebugUi(rt, scenes::AddDebugSceneSwitcher(rt));
+    engine::Text& goldTotal = scenes::AddLobbyTopMoneyPanel(rt);
     scenes::AddLobbyStagePanel(rt);
-    scenes::AddLobbyInfinityPanel(rt);
+    engine::Transform& skillSlots = scenes::AddLobbyStatShopPanel(rt, goldTotal);
+    scenes::AddLobbyInfinityPanel(rt, &skillSlots);
     scenes::AddLobbyRelicShopPanel(rt);
+    scenes::AddLobbyTimeRewardPanel(rt);
 }
 
 }  // namespace dw

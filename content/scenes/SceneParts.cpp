@@ -207,18 +207,23 @@ void AddGameSceneShell(engine::Runtime& runtime) {
     engine::Transform& root = canvas.transform();
     AddLabel(runtime, "ModeCaption", root, {0.5f, 1}, {0, -160}, {1100, 120}, ModeCaption(runtime),
              64);
-    // The option panel hooks itself onto its button; the bag's panel comes
-    // with the lobby's shops, its button is here for the locks.
+    // The option and bag panels hook themselves onto their buttons, which
+    // are here for the locks.
     auto& option = AddButton(runtime, "OptionButton", root, {1, 1}, {-220, -320},
                              Captions::Of(runtime, "Option"));
-    auto& bag =
-        AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, Captions::Of(runtime, "Bag"));
+    // No caption: the bag's picture, drawn over the button, names it.
+    auto& bag = AddButton(runtime, "BagButton", root, {1, 1}, {-220, -480}, "");
 
     engine::GameObject& managers = runtime.CreateObject("ButtonInteractionManager");
     auto& ui = managers.AddComponent<ButtonInteractionUIManager>();
     ui.optionButton = option.RefTo(&option);
     ui.bagButton = bag.RefTo(&bag);
     managers.AddComponent<ButtonInteractionManager>();
+}
+
+std::string LabelText(const engine::Ref<engine::Text>& label) {
+    const engine::Text* text = label.Get();
+    return text != nullptr ? text->text() : std::string();
 }
 
 DebugSceneSwitcher& AddDebugSceneSwitcher(engine::Runtime& runtime) {

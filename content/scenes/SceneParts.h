@@ -6,6 +6,7 @@
 #include "engine/Bindings.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 namespace engine {
 class BackKeyHandler;
@@ -111,6 +112,13 @@ void BindFlagMethod(engine::Bindings& bindings, const std::string& qualifiedMeth
                           });
     }
 }
+
+// How far below the screen's top the map-name banner's centre hangs: under
+// the mode caption, the gauges, the option and bag buttons (and the endless
+// metres), so it never covers them.
+inline constexpr float kMapNameBannerY = -660;
+// The text a label shows, or "" when it is gone (state dumps).
+std::string LabelText(const engine::Ref<engine::Text>& label);
 
 // What both game scenes hold of the shell: camera, sound player, the
 // option and bag buttons with their locks, a mode caption and the way back.

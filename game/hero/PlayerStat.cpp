@@ -1,7 +1,10 @@
 #include "game/hero/PlayerStat.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
+#include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
 #include "game/progression/SavedInt.h"
@@ -10,17 +13,17 @@
 namespace dw {
 namespace {
 
+constexpr std::string_view kChannel = "hero";
+
 std::string_view KeyOf(GameTag::LocalKey key) {
     return GameTag::Name(key);
 }
 
-// A stored level above its cap is kept (the next upgrade brings it back to
-// the cap), but only so far: a level far out of range would make the
-// health and power formulas overflow. Below 0 no level exists.
-constexpr SavedRange kStoredLevels{0, 1000};
-
-int Load(GameTag::LocalKey key, int fallback) {
-    return LoadSavedInt(KeyOf(key), kStoredLevels, OutOfRange::Nearest, fallback, "hero");
+// A stored level outside its range, or stored as something other than a
+// number (a damaged or edited save), is logged and read as the default.
+int Load(GameTag::LocalKey key, int fallback, int lowest, int cap) {
+    return LoadSavedInt(KeyOf(key), SavedRange{lowest, cap}, OutOfRange::Ignore, fallback,
+                        kChannel);
 }
 
 }  // namespace
@@ -31,12 +34,12 @@ void PlayerStat::Awake() {
 }
 
 void PlayerStat::Init() {
-    hpLv_ = Load(GameTag::LocalKey::PlayerHealthLv, 1);
-    powerLv_ = Load(GameTag::LocalKey::PlayerPowerLv, 1);
-    strengthLv_ = Load(GameTag::LocalKey::PlayerStrengthLv, 1);
-    redPotionLv_ = Load(GameTag::LocalKey::PlayerRedPotionLv, 0);
-    matchlessLv_ = Load(GameTag::LocalKey::PlayerMatchlessLv, 0);
-    attackPetLv_ = Load(GameTag::LocalKey::AttackPetLv, 0);
+    hpLv_ = Load(GameTag::LocalKey::PlayerHealthLv, 1, 1, maxHpLv);
+    powerLv_ = Load(GameTag::LocalKey::PlayerPowerLv, 1, 1, maxPowerLv);
+    strengthLv_ = Load(GameTag::LocalKey::PlayerStrengthLv, 1, 1, maxStrengthLv);
+    redPotionLv_ = Load(GameTag::LocalKey::PlayerRedPotionLv, 0, 0, maxRedPotionLv);
+    matchlessLv_ = Load(GameTag::LocalKey::PlayerMatchlessLv, 0, 0, maxMatchlessLv);
+    attackPetLv_ = Load(GameTag::LocalKey::AttackPetLv, 0, 0, maxAttackPetLv);
 }
 
 bool PlayerStat::Upgrade(int& level, int cap, std::string_view key) {

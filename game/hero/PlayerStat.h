@@ -39,7 +39,8 @@ public:
     static void SetMatchlessLv(int value) { matchlessLv_ = value; }
     static void SetAttackPetLv(int value) { attackPetLv_ = value; }
 
-    // Loads all six levels (stored values are taken as they are, unclamped).
+    // Loads all six levels; a stored level outside its range (or not a
+    // number) is logged and read as the default.
     void Init();
 
     // One level up, saved at once; false (and nothing changes) at the cap.

@@ -3,21 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "engine/Math.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
+#include "game/shell/CountUpLabel.h"
 #include "game/shell/LocalizationString.h"
 
 namespace dw {
-
-namespace {
-
-// Long enough to hand the frame back, short enough to resume at the next
-// one; on real time, so a paused game still counts.
-constexpr double kPassWait = 0.00001;
-
-}  // namespace
 
 void ResultUIManager::Awake() {
     engine::singleton::ClaimFirst(instance, *this);
@@ -61,21 +55,7 @@ engine::Routine ResultUIManager::DoJewelryCount(int current, int next, GameTag::
 }
 
 engine::Routine ResultUIManager::CountUp(engine::Ref<engine::Text> label, int current, int next) {
-    float t = 0;
-    co_await engine::WaitForSecondsRealtime{kPassWait};
-    while (true) {
-        t += engine::Time::fixedDeltaTime() * kCountSpeed;
-        const double shown = current + (static_cast<double>(next) - current) * std::min(t, 1.0f);
-        engine::Text* text = label.Get();
-        if (text == nullptr) {
-            co_return;
-        }
-        text->SetText(std::to_string(engine::TruncatedTo<long long>(shown)));
-        if (t >= 1) {
-            co_return;
-        }
-        co_await engine::WaitForSecondsRealtime{kPassWait};
-    }
+    return CountUpLabel(std::move(label), current, next);
 }
 
 void ResultUIManager::LocateMoney(const std::array<bool, kMoneyKinds>& isShown) {

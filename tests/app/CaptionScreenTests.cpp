@@ -54,7 +54,7 @@ TEST_F(CaptionScreens, TheCaptionsFollowTheDeviceLanguage) {
         const std::map<std::string, const char*> expected = {
             {"Title", "GameTitle"},          {"DemoButtonLabel", "Demo"},
             {"StartButtonLabel", "Start"},   {"Camel", "Camel"},
-            {"OptionButtonLabel", "Option"}, {"BagButtonLabel", "Bag"},
+            {"OptionButtonLabel", "Option"}, {"BagIcon", "Bag"},
             {"OptionTitle", "Options"},      {"BgmButtonLabel", "Music"},
             {"EsmButtonLabel", "Sound"},     {"HomeButtonLabel", "Home"},
         };

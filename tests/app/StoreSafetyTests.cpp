@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -73,16 +74,29 @@ public:
 
     // The exit status, or -1 when it did not exit by itself.
     int Wait() {
-        int status = 0;
-        waitpid(pid_, &status, 0);
-        reaped_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (!reaped_) {
+            waitpid(pid_, &status_, 0);
+            reaped_ = true;
+        }
+        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
     }
-    void Kill() { kill(pid_, SIGKILL); }
+    // Whether it has ended (it is then reaped; Wait gives its status).
+    bool Ended() {
+        if (!reaped_ && waitpid(pid_, &status_, WNOHANG) == pid_) {
+            reaped_ = true;
+        }
+        return reaped_;
+    }
+    void Kill() {
+        if (!reaped_) {
+            kill(pid_, SIGKILL);
+        }
+    }
     bool started() const { return pid_ > 0; }
 
 private:
     pid_t pid_ = -1;
+    int status_ = 0;
     bool reaped_ = false;
 };
 
@@ -96,22 +110,32 @@ public:
     Watch(const Watch&) = delete;
     Watch& operator=(const Watch&) = delete;
 
-    // Blocks until a file named `name` is created (or was already seen).
-    void WaitFor(const std::string& name, const fs::path& dir) {
+    // Blocks until a file named `name` is created in `dir` (or already is);
+    // false when `child` ended without creating it.
+    bool WaitFor(const std::string& name, const fs::path& dir, Child& child) {
         alignas(inotify_event) char buffer[4096];
         while (!fs::exists(dir / name)) {
+            pollfd ready{fd_, POLLIN, 0};
+            // Wakes now and then only to notice a program that died.
+            if (poll(&ready, 1, 1000) == 0) {
+                if (child.Ended()) {
+                    return fs::exists(dir / name);
+                }
+                continue;
+            }
             const ssize_t n = read(fd_, buffer, sizeof buffer);
             if (n <= 0) {
-                return;
+                return false;
             }
             for (ssize_t at = 0; at < n;) {
                 auto* event = reinterpret_cast<inotify_event*>(buffer + at);
                 if (event->len > 0 && name == event->name) {
-                    return;
+                    return true;
                 }
                 at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
             }
         }
+        return true;
     }
 
 private:
@@ -166,7 +190,8 @@ TEST(StoreSafety, KilledWhileSavingLosesNothingAcknowledged) {
         WriteFile(script, SavingScript(run, acks));
         // Kill after a random batch was acknowledged, a random moment later
         // (up to about one batch's time): in the middle of sets, dumps,
-        // checkpoints and the scene change.
+        // checkpoints and the scene change. Watch and Child are declared in
+        // that order so the watch outlives the program.
         const int afterBatch = std::uniform_int_distribution<int>(-1, kBatches)(random);
         const auto extra =
             std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(random));
@@ -175,9 +200,10 @@ TEST(StoreSafety, KilledWhileSavingLosesNothingAcknowledged) {
             Child child(data, script, dir / "stderr.txt");
             ASSERT_TRUE(child.started());
             if (afterBatch >= 0 && afterBatch < kBatches) {
-                watch.WaitFor(
-                    "ack-" + std::to_string(run) + "-" + std::to_string(afterBatch) + ".json",
-                    acks);
+                EXPECT_TRUE(watch.WaitFor(
+                    "ack-" + std::to_string(run) + "-" + std::to_string(afterBatch) + ".json", acks,
+                    child))
+                    << ReadFile(dir / "stderr.txt");
             }
             if (afterBatch < kBatches) {
                 // The kill instant itself is what varies here, not game time.

@@ -140,5 +140,39 @@ TEST_F(PlayerPrefsTest, DeletesOneKeyOrAll) {
     EXPECT_TRUE(PlayerPrefs::Store().All().empty());
 }
 
+// The running store's transactions through the static facade: a scope
+// left without a commit undoes everything in it, DeleteAll included; a
+// nested scope joins the outer one.
+TEST_F(PlayerPrefsTest, TransactionScopesOverTheRunningStore) {
+    PlayerPrefs::SetInt("TotalGold", 50);
+    PlayerPrefs::SetBool("Tutorial", true);
+    {
+        PlayerPrefs::Transaction t;
+        PlayerPrefs::SetInt("TotalGold", 10);
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString("quellanUUID", "abc");
+        EXPECT_FALSE(PlayerPrefs::HasKey("Tutorial"));
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalGold"), 50);
+    EXPECT_TRUE(PlayerPrefs::GetBool("Tutorial"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("quellanUUID"));
+    {
+        PlayerPrefs::Transaction outer;
+        PlayerPrefs::SetInt("TotalGold", 20);
+        {
+            PlayerPrefs::Transaction inner;
+            PlayerPrefs::DeleteKey("Tutorial");
+            EXPECT_TRUE(inner.Commit());
+        }
+        EXPECT_TRUE(PlayerPrefs::Store().InTransaction());
+        EXPECT_TRUE(outer.Commit());
+    }
+    EXPECT_FALSE(PlayerPrefs::Store().InTransaction());
+    EXPECT_EQ(PlayerPrefs::GetInt("TotalGold"), 20);
+    EXPECT_FALSE(PlayerPrefs::HasKey("Tutorial"));
+    EXPECT_TRUE(PlayerPrefs::KeepsValues());
+    EXPECT_FALSE(MemoryPreferenceStore::Fallback().KeepsValues());
+}
+
 }  // namespace
 }  // namespace engine

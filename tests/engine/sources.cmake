@@ -21,6 +21,7 @@ list(APPEND DW_TEST_SOURCES
     engine/RichTextTests.cpp
     engine/ScrollViewTests.cpp
     engine/SpriteLooksTests.cpp
+    engine/Texture2DTests.cpp
     engine/UiHitTests.cpp
 )
 list(APPEND DW_TEST_SOURCES engine/BroadPhaseTests.cpp engine/DestroySweepTests.cpp)

@@ -224,12 +224,42 @@ TEST_F(Levels, UpgradesStopAtTheCapAndSaveAtOnce) {
     EXPECT_FALSE(stat.UpgradeAttackPetLv());
 }
 
-TEST_F(Levels, AStoredLevelAboveTheCapLoadsAsItIsAndComesBackOnTheNextUpgrade) {
-    engine::PlayerPrefs::SetInt("PlayerHealthLv", 250);
-    dw::PlayerStat& stat = Make();
-    EXPECT_EQ(dw::PlayerStat::hpLv(), 250);
-    EXPECT_TRUE(stat.UpgradeHpLv());
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("PlayerHealthLv"), 100);
+// A damaged or edited save: a level outside its range, or not a number,
+// reads as the default and stays in the store until the next upgrade.
+TEST_F(Levels, AStoredLevelOutsideItsRangeLoadsAsTheDefault) {
+    struct Bad {
+        const char* key;
+        engine::PrefValue stored;
+        int (*level)();
+        int fallback;
+    };
+    const Bad cases[] = {
+        {"PlayerHealthLv", 250, &dw::PlayerStat::hpLv, 1},
+        {"PlayerHealthLv", 101, &dw::PlayerStat::hpLv, 1},
+        {"PlayerPowerLv", 0, &dw::PlayerStat::powerLv, 1},
+        {"PlayerStrengthLv", -3, &dw::PlayerStat::strengthLv, 1},
+        {"PlayerStrengthLv", std::string("12"), &dw::PlayerStat::strengthLv, 1},
+        {"AttackPetLv", 56, &dw::PlayerStat::attackPetLv, 0},
+        {"PlayerRedPotionLv", -1, &dw::PlayerStat::redPotionLv, 0},
+        {"PlayerMatchlessLv", true, &dw::PlayerStat::matchlessLv, 0},
+    };
+    for (const Bad& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::PlayerPrefs::Store().DeleteAll();
+        engine::PlayerPrefs::Store().Set(c.key, c.stored);
+        dw::PlayerStat::ResetForNewRun();
+        Make().Init();
+        EXPECT_EQ(c.level(), c.fallback);
+        EXPECT_EQ(engine::PlayerPrefs::Store().Get(c.key), c.stored) << "the save is left alone";
+    }
+    // The edges of the ranges are levels like any other.
+    engine::PlayerPrefs::SetInt("PlayerHealthLv", 100);
+    engine::PlayerPrefs::SetInt("AttackPetLv", 55);
+    engine::PlayerPrefs::SetInt("PlayerRedPotionLv", 0);
+    Make().Init();
+    EXPECT_EQ(dw::PlayerStat::hpLv(), 100);
+    EXPECT_EQ(dw::PlayerStat::attackPetLv(), 55);
+    EXPECT_EQ(dw::PlayerStat::redPotionLv(), 0);
 }
 
 TEST_F(Levels, ResetsDeleteOrSaveTheDefault) {

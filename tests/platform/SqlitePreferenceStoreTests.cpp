@@ -168,6 +168,39 @@ TEST_P(SqliteStoreContract, RoundTripsEveryType) {
     EXPECT_FALSE(store_->HasKey("Missing"));
 }
 
+// A transaction scope over SQLite's own transaction: committed writes stay,
+// a scope left without Commit undoes its writes, and a scope opened inside
+// another joins it.
+TEST_P(SqliteStoreContract, TransactionScopesCommitRollBackAndNest) {
+    store_->Set("Kept", 1);
+    {
+        engine::PlayerPrefs::Transaction transaction(*store_);
+        store_->Set("Kept", 2);
+        store_->Set("Added", std::string("yes"));
+        {
+            engine::PlayerPrefs::Transaction inner(*store_);
+            store_->DeleteKey("Kept");
+            inner.Commit();
+        }
+        EXPECT_FALSE(store_->HasKey("Kept")) << "the inner commit ends nothing";
+        store_->Set("Kept", 3);
+        transaction.Commit();
+    }
+    EXPECT_EQ(store_->Get("Kept"), engine::PrefValue(3));
+    EXPECT_EQ(store_->Get("Added"), engine::PrefValue(std::string("yes")));
+    {
+        engine::PlayerPrefs::Transaction transaction(*store_);
+        store_->Set("Kept", 4);
+        store_->DeleteKey("Added");
+        store_->Set("New", true);
+    }
+    EXPECT_EQ(store_->Get("Kept"), engine::PrefValue(3));
+    EXPECT_TRUE(store_->HasKey("Added"));
+    EXPECT_FALSE(store_->HasKey("New"));
+    store_->Set("After", 5);
+    EXPECT_EQ(store_->Get("After"), engine::PrefValue(5)) << "writes stand alone again";
+}
+
 TEST_P(SqliteStoreContract, KeysAreDataNeverSql) {
     for (const auto& key : AwkwardKeys()) {
         store_->Set(key, PrefValue(key + " value"));
@@ -357,6 +390,22 @@ protected:
     TempDir dir_;
     fs::path path_ = dir_ / "prefs.sqlite";
 };
+
+TEST_F(SqliteStoreFile, OnlyCommittedTransactionsReachTheFile) {
+    {
+        auto store = OpenStore();
+        engine::PlayerPrefs::Transaction committed(*store);
+        store->Set("Committed", 1);
+        committed.Commit();
+        // Closed with a transaction still open, as when the program dies
+        // in the middle of one.
+        store->Begin();
+        store->Set("Unfinished", 1);
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->Get("Committed"), engine::PrefValue(1));
+    EXPECT_FALSE(store->HasKey("Unfinished"));
+}
 
 TEST_F(SqliteStoreFile, KeepsEveryValueAfterReopening) {
     LogCapture log;
@@ -870,18 +919,23 @@ TEST(SqliteStoreTroubled, OfTwoCopiesStartedAtOnceExactlyOneWins) {
         if (round % 2 == 1) {
             SqlitePreferenceStore::Open(path)->Set("Stage", 1);  // an existing store
         }
+        // go: one start byte per child; won: their answers; hold: closed by
+        // the parent once it has both, so neither lets go of its store early.
         int go[2];
-        ASSERT_EQ(pipe(go), 0);
         int won[2];
+        int hold[2];
+        ASSERT_EQ(pipe(go), 0);
         ASSERT_EQ(pipe(won), 0);
+        ASSERT_EQ(pipe(hold), 0);
         pid_t children[2];
         for (pid_t& child : children) {
             child = fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 close(go[1]);
+                close(won[0]);
+                close(hold[1]);
                 char start;
-                // Both wait for one byte each, written at once.
                 if (read(go[0], &start, 1) != 1) {
                     _exit(3);
                 }
@@ -890,24 +944,25 @@ TEST(SqliteStoreTroubled, OfTwoCopiesStartedAtOnceExactlyOneWins) {
                 if (verdict == 'W') {
                     store->Set("Winner", static_cast<int>(getpid()));
                 }
-                // Hold the store until the parent has both answers.
                 if (write(won[1], &verdict, 1) != 1) {
                     _exit(4);
                 }
-                read(go[0], &start, 1);
+                read(hold[0], &start, 1);  // returns when the parent closes it
                 store.reset();
                 _exit(0);
             }
         }
         close(go[0]);
         close(won[1]);
+        close(hold[0]);
         ASSERT_EQ(write(go[1], "xx", 2), 2);
         std::string verdicts;
         char c;
         while (verdicts.size() < 2 && read(won[0], &c, 1) == 1) {
             verdicts += c;
         }
-        close(go[1]);  // releases both
+        close(hold[1]);
+        close(go[1]);
         close(won[0]);
         for (pid_t child : children) {
             int status = 0;

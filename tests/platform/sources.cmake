@@ -1,5 +1,6 @@
 list(APPEND DW_TEST_SOURCES
     platform/DataDirectoryTests.cpp
+    platform/PreferenceTransactionTests.cpp
     platform/SqlitePreferenceStoreTests.cpp
     platform/FaultyVfs.cpp
     platform/SdlAudioBackendTests.cpp

@@ -1,8 +1,10 @@
 list(APPEND DW_TEST_SOURCES
     shell/AspectUtilityTests.cpp
+    shell/CommaDecimalLocale.cpp
     shell/DeviceLanguageTests.cpp
     shell/EventManagerTests.cpp
     shell/FadeCanvasTests.cpp
+    shell/InvariantNumberTests.cpp
     shell/LanguageSelectorTests.cpp
     shell/LobbySceneryTests.cpp
     shell/PanelPartsTests.cpp
@@ -14,3 +16,4 @@ list(APPEND DW_TEST_SOURCES
     shell/OptionPanelTests.cpp
 )
 list(APPEND DW_TEST_SOURCES shell/CaptionTableTests.cpp)
+list(APPEND DW_TEST_SOURCES shell/ScreenLayoutTests.cpp)

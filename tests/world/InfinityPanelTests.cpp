@@ -18,6 +18,7 @@
 #include "engine/Transform.h"
 #include "game/hero/PlayerStat.h"
 #include "game/progression/RelicStat.h"
+#include "game/progression/StatShopManager.h"
 #include "game/shell/LocalizationString.h"
 #include "game/world/InfinityManager.h"
 #include "game/world/InfinityManagerUI.h"
@@ -90,6 +91,8 @@ protected:
     }
 
     InfinityManager& manager() const { return *InfinityManager::instance; }
+    // The slots sit in the stat shop's panel, whose opening refreshes them.
+    static void OpenStatShop() { dw::StatShopManager::instance->OpenStatShopPanel(); }
     InfinityManagerUI& ui() const { return *InfinityManagerUI::instance; }
     static bool Shown(const engine::Ref<engine::GameObject>& object) {
         return object && object->activeInHierarchy();
@@ -138,9 +141,9 @@ TEST_P(InfinityLock, TheButtonShowsFromStageTwoAndTheStatShopLiftsTheCoverThen) 
     EXPECT_EQ(Shown(ui().infinityGameButton), c.button);
     EXPECT_EQ(Shown(ui().infinityUnLockNoticeMark), c.notice);
     EXPECT_EQ(manager().isFirst, c.notice);
-    EXPECT_TRUE(Shown(ui().lockImage)) << "the cover stays until the stat shop opens";
+    EXPECT_TRUE(ui().lockImage->activeSelf()) << "the cover stays until the stat shop opens";
 
-    manager().ActivateInfinitySlot();
+    OpenStatShop();
     EXPECT_EQ(Shown(ui().lockImage), !c.button);
     // Locked or not, the slots name their depths.
     for (std::size_t i = 0; i < kSlots; ++i) {
@@ -172,6 +175,7 @@ TEST_F(InfinityPanel, OpeningThePanelOnceRetiresTheUnlockNoticeForGood) {
 
 TEST_F(InfinityPanel, TheLockedCoverAnswersWithTheUnlockHint) {
     Launch({.latest = 1});
+    OpenStatShop();
     const std::string hint = dw::LocalizationString::instance->infinityOpenInfoText;
     ASSERT_FALSE(hint.empty());
     EXPECT_FALSE(Shown(ui().infinityOpenInfo));
@@ -201,7 +205,7 @@ TEST_P(InfinitySlots, OwnedSkillsShowTheirPictureAndTheNewOnesAreAnnouncedOnce) 
     const SlotCase& c = GetParam();
     Launch({.best = c.best, .slot = c.slot});
     EXPECT_EQ(manager().currentSlotNum, c.announced);
-    manager().ActivateInfinitySlot();
+    OpenStatShop();
 
     const SlotView view = Slots();
     for (int i = 0; i < kSlots; ++i) {
@@ -224,7 +228,7 @@ TEST_P(InfinitySlots, OwnedSkillsShowTheirPictureAndTheNewOnesAreAnnouncedOnce) 
     manager().GetInfinityItem();
     runtime.RunSeconds(0.5);
     ASSERT_FALSE(PopUpShown());
-    manager().ActivateInfinitySlot();
+    OpenStatShop();
     EXPECT_FALSE(PopUpShown());
     EXPECT_EQ(Slots().newMark, view.newMark) << "the marks stay for the lobby visit";
 }
@@ -244,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Bests, InfinitySlots,
 
 TEST_F(InfinityPanel, TheGetButtonClosesThePopUpWithItsAnimationWhilePaused) {
     Launch({.best = 300, .slot = 0});
-    manager().ActivateInfinitySlot();
+    OpenStatShop();
     ASSERT_TRUE(PopUpShown());
     runtime.clock().SetTimeScale(0);
     manager().ChangeInfinityGetItemButton(true);
@@ -261,6 +265,7 @@ TEST_F(InfinityPanel, TheGetButtonClosesThePopUpWithItsAnimationWhilePaused) {
 
 TEST_F(InfinityPanel, EachSlotShowsItsSkillInABubblePlacedByItsColumnAndRow) {
     Launch({.best = 0});
+    OpenStatShop();
     const dw::LocalizationString& texts = *dw::LocalizationString::instance;
     for (int idx = 0; idx < kSlots; ++idx) {
         // The slot's own button, bound with its index.

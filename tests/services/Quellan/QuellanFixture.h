@@ -31,6 +31,7 @@ public:
         urls.emplace_back(url);
         return inner_->Get(url);
     }
+    std::size_t inFlight() const override { return inner_->inFlight(); }
     std::vector<std::string> urls;
 
 private:

@@ -1,7 +1,10 @@
 #include "tests/services/Quellan/QuellanTestServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <stdlib.h>
+#include <sys/socket.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +23,9 @@ bool Shell(const std::string& command) {
 // A CA and a server certificate for 127.0.0.1 and localhost signed by it,
 // made with the openssl tool (elliptic-curve keys: quick to make).
 bool MakeCertificates(const std::filesystem::path& dir) {
-    const std::string d = "'" + dir.string() + "'";
+    std::string d = "'";
+    d += dir.string();
+    d += "'";
     {
         std::ofstream ext(dir / "server.ext");
         ext << "subjectAltName=IP:127.0.0.1,DNS:localhost\n"
@@ -82,6 +87,13 @@ QuellanTestServer::QuellanTestServer(int port, std::filesystem::path certDir)
     if (!impl_->server->is_valid()) {
         return;
     }
+    // Answers go out at once (no wait for the client's acknowledgement of the
+    // head before the body); accepted sockets take this from the listener.
+    impl_->server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    });
     impl_->server->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
         const Route route = Classify(req.path);
         std::string query;

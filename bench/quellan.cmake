@@ -1,0 +1,1 @@
+list(APPEND DW_BENCH_SOURCES QuellanBench.cpp ../tests/services/Quellan/QuellanTestServer.cpp)
