@@ -11,8 +11,8 @@
 #include "content/scenes/InfinityResultPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
-#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/LobbyTimeRewardPanel.h"
+#include "content/scenes/LobbyTopMoneyPanel.h"
 #include "content/scenes/ResultPanel.h"
 
 #include "engine/EventSystem.h"

@@ -101,7 +101,7 @@ void TimeRewardUIManager::SetJewelryTextWithAnim(int currentJewelry, int nextJew
 
 engine::Routine TimeRewardUIManager::DoMoneyCount(int current, int next, GameTag::Money money) {
     return CountUpLabel(money == GameTag::Money::Gold ? goldText : engine::Ref<engine::Text>{},
-                       current, next);
+                        current, next);
 }
 
 engine::Routine TimeRewardUIManager::DoJewelryCount(int current, int next,
