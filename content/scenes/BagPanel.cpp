@@ -1,5 +1,7 @@
 #include "content/scenes/BagPanel.h"
 
+#include "content/Captions.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,10 +46,11 @@ void AddWidgets(engine::Runtime& rt, BagManager& manager, BagUIManager& ui) {
     PopUpPanelEffect& effect = AddPopUpEffect(popUp);
     manager.popUpPanelEffect = effect.RefTo(&effect);
 
-    AddLabel(rt, "BagTitle", root, {0.5f, 0.5f}, {0, 650}, {600, 110}, "Bag", 72).outlineWidth = 3;
+    AddLabel(rt, "BagTitle", root, {0.5f, 0.5f}, {0, 650}, {600, 110}, Captions::Of(rt, "Bag"), 72)
+        .outlineWidth = 3;
     ui.quitButtonSprites = {"ButtonPressed", "CloseButton"};
     engine::Button& quit = AddPictureButton(rt, "BagCloseButton", root, {410, 660}, {130, 130},
-                                            "CloseButton", "X", 52);
+                                            "CloseButton", Captions::Of(rt, "CloseMark"), 52);
     quit.onClick.AddBinding(manager, "BagManager::CloseBagPanel");
     AddHoldLook(quit, manager, "BagManager::ChangeBagButton");
 

@@ -1,5 +1,7 @@
 #include "content/scenes/LobbyRelicShopPanel.h"
 
+#include "content/Captions.h"
+
 #include <cstddef>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -92,7 +94,7 @@ void AddShopButton(engine::Runtime& rt, RelicShopManager& manager, UI& ui) {
     auto& button = rect.gameObject().AddComponent<engine::Button>();
     button.onClick.AddBinding(manager, "RelicShopManager::OpenRelicShopPanel");
     engine::Text& caption = AddLabel(rt, "RelicShopButtonLabel", rect.transform(), {0.5f, 0.5f},
-                                     {0, -60}, {220, 70}, "RELIC", 44);
+                                     {0, -60}, {220, 70}, Captions::Of(rt, "RelicShop"), 44);
     caption.outlineWidth = 2;
     engine::Image& mark =
         AddPicture(rt, "RelicNoticeMark", rect.transform(), {90, 80}, {64, 64}, "NoticeMark");
@@ -168,8 +170,8 @@ void AddPanel(engine::Runtime& rt, RelicShopManager& manager, UI& ui) {
     manager.popUpPanelEffect = RefOf(effect);
     engine::Transform& root = popUp.window->transform();
 
-    engine::Text& title =
-        AddLabel(rt, "RelicShopTitle", root, {0.5f, 0.5f}, {0, 640}, {700, 120}, "RELICS", 72);
+    engine::Text& title = AddLabel(rt, "RelicShopTitle", root, {0.5f, 0.5f}, {0, 640}, {700, 120},
+                                   Captions::Of(rt, "Relics"), 72);
     title.outlineWidth = 3;
     AddRelicGrid(rt, root, manager, ui);
 
@@ -181,7 +183,7 @@ void AddPanel(engine::Runtime& rt, RelicShopManager& manager, UI& ui) {
 
     ui.upgradeButtonSprites = {"RelicOpenOff", "RelicOpen"};
     engine::Button& open = AddPictureButton(rt, "RelicOpenButton", root, {160, -590}, {460, 170},
-                                            "RelicOpen", "OPEN", 64);
+                                            "RelicOpen", Captions::Of(rt, "OpenBox"), 64);
     open.onClick.AddBinding(manager, "RelicShopManager::DoGetCha");
     AddHoldLook(open, manager, "RelicShopManager::ChangeGotchaButton");
     engine::Image& deco =
@@ -191,7 +193,7 @@ void AddPanel(engine::Runtime& rt, RelicShopManager& manager, UI& ui) {
 
     ui.quitButtonSprites = {"StageQuitOff", "StageQuit"};
     engine::Button& quit = AddPictureButton(rt, "RelicShopQuitButton", root, {410, 660}, {130, 130},
-                                            "StageQuit", "X", 58);
+                                            "StageQuit", Captions::Of(rt, "CloseMark"), 58);
     quit.onClick.AddBinding(manager, "RelicShopManager::CloseRelicShopPanel");
     AddHoldLook(quit, manager, "RelicShopManager::ChangeQuitButton");
     ui.quitButtonImage = ImageOf(quit);

@@ -1,5 +1,7 @@
 #include "content/scenes/LobbyStatShopPanel.h"
 
+#include "content/Captions.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -89,19 +91,19 @@ constexpr std::array<PartPlace, 5> kPetParts{{
 struct RowLook {
     Row row;
     const char* name;     // the row's object names
-    const char* caption;  // what the row says it sells
+    const char* caption;  // the caption key of what the row sells
     const char* upgrade;  // the shop's operation the button's click calls
     bool gauge;
     bool covered;  // locked under a cover until the first level
 };
 
 constexpr std::array<RowLook, StatShopUIManager::kRows> kRows{{
-    {Row::Strength, "Strength", "Shovel", "UpgradeStrength", true, false},
-    {Row::Hp, "Hp", "Armour", "UpgradeHp", true, false},
-    {Row::Power, "Power", "Weapon", "UpgradePower", true, false},
-    {Row::AttackPet, "AttackPet", "Attack pet", "UpgradeAttackPet", true, true},
-    {Row::RedPotion, "RedPotion", "Red potion", "UpgradeRedPotion", false, true},
-    {Row::Matchless, "Matchless", "Invincibility", "UpgradeMatchless", false, true},
+    {Row::Strength, "Strength", "ShovelRow", "UpgradeStrength", true, false},
+    {Row::Hp, "Hp", "ArmourRow", "UpgradeHp", true, false},
+    {Row::Power, "Power", "WeaponRow", "UpgradePower", true, false},
+    {Row::AttackPet, "AttackPet", "AttackPetRow", "UpgradeAttackPet", true, true},
+    {Row::RedPotion, "RedPotion", "RedPotionRow", "UpgradeRedPotion", false, true},
+    {Row::Matchless, "Matchless", "InvincibilityRow", "UpgradeMatchless", false, true},
 }};
 
 constexpr std::array<const char*, 5> kJewelSprites{"Ruby", "Emerald", "Sapphire", "Amethyst",
@@ -166,8 +168,9 @@ void AddOpenButton(engine::Runtime& rt, StatShopManager& manager) {
     // The first of the bottom bar's four slots.
     engine::RectTransform& slot =
         AddRect(rt, "StatShopButtonSlot", canvas.transform(), {0.125f, 0}, {0, 130}, {250, 180});
-    engine::Button& button = AddPictureButton(rt, "StatShopButton", slot.transform(), {0, 0},
-                                              {250, 180}, "StatShopButton", "Upgrade", 46);
+    engine::Button& button =
+        AddPictureButton(rt, "StatShopButton", slot.transform(), {0, 0}, {250, 180},
+                         "StatShopButton", Captions::Of(rt, "UpgradeShop"), 46);
     button.onClick.AddBinding(manager, "StatShopManager::OpenStatShopPanel");
 }
 
@@ -252,8 +255,8 @@ void AddUpButton(engine::Runtime& rt, const RowLook& look, engine::Transform& ro
     ui.goldPriceTexts[r] =
         RefOf(AddNumber(rt, "GoldPriceText", price.transform(), {110, 0}, {100, 60}, 34));
 
-    engine::Text& max =
-        AddLabel(rt, "MaxText", image.transform(), {0.5f, 0.5f}, {0, 0}, kUpButtonSize, "MAX", 64);
+    engine::Text& max = AddLabel(rt, "MaxText", image.transform(), {0.5f, 0.5f}, {0, 0},
+                                 kUpButtonSize, Captions::Of(rt, "Max"), 64);
     max.outlineWidth = 3;
     max.gameObject().SetActive(false);
     ui.maxTexts[r] = max.gameObject().ref();
@@ -268,8 +271,8 @@ void AddRow(engine::Runtime& rt, const RowLook& look, engine::Transform& window,
     back.raycastTarget = false;
     engine::Transform& row = back.transform();
 
-    engine::Text& caption =
-        AddLabel(rt, "Caption", row, {0.5f, 0.5f}, {-360, 40}, {320, 70}, look.caption, 44);
+    engine::Text& caption = AddLabel(rt, "Caption", row, {0.5f, 0.5f}, {-360, 40}, {320, 70},
+                                     Captions::Of(rt, look.caption), 44);
     caption.outlineWidth = 2;
     AddLabel(rt, "LvCaption", row, {0.5f, 0.5f}, {-440, -40}, {100, 60}, "Lv.", 38);
     ui.lvTexts[r] = RefOf(AddNumber(rt, "LvText", row, {-340, -40}, {120, 60}, 40));
@@ -303,8 +306,9 @@ void AddRow(engine::Runtime& rt, const RowLook& look, engine::Transform& window,
         engine::Image& cover =
             AddCentredPicture(rt, std::string(look.name) + "CoveringPanel", row, {-160, 0},
                               {kRowSize.x - kUpButtonSize.x - 40, kRowSize.y}, "CoveringPanel");
-        engine::Text& lock = AddLabel(rt, "LockText", cover.transform(), {0.5f, 0.5f}, {0, 0},
-                                      {600, 100}, std::string(look.caption) + ": locked", 44);
+        engine::Text& lock =
+            AddLabel(rt, "LockText", cover.transform(), {0.5f, 0.5f}, {0, 0}, {600, 100},
+                     Captions::Of(rt, look.caption) + ": " + Captions::Of(rt, "Locked"), 44);
         lock.outlineWidth = 2;
         (look.row == Row::AttackPet   ? ui.attackPetCoveringPanel
          : look.row == Row::RedPotion ? ui.redPotionCoveringPanel
@@ -469,8 +473,8 @@ engine::Transform& AddLobbyStatShopPanel(engine::Runtime& rt, engine::Text& gold
     manager.popUpPanelEffect = RefOf(effect);
     engine::Transform& window = panel.window->transform();
 
-    engine::Text& title =
-        AddLabel(rt, "StatShopTitle", window, {0.5f, 0.5f}, {0, 880}, {700, 110}, "Upgrades", 72);
+    engine::Text& title = AddLabel(rt, "StatShopTitle", window, {0.5f, 0.5f}, {0, 880}, {700, 110},
+                                   Captions::Of(rt, "Upgrades"), 72);
     title.outlineWidth = 3;
     engine::Button& quit = AddPictureButton(rt, "StatShopQuitButton", window, {490, 870},
                                             {130, 130}, "StageQuit", "X", 60);

@@ -1,5 +1,7 @@
 #include "content/scenes/LobbyTimeRewardPanel.h"
 
+#include "content/Captions.h"
+
 #include <array>
 #include <string>
 
@@ -38,8 +40,8 @@ engine::Button& AddRewardButton(engine::Runtime& rt, TimeRewardManager& manager,
                                 TimeRewardUIManager& ui) {
     engine::Canvas& canvas = AddScreenCanvas(rt, "TimeRewardButtonCanvas", 5);
     engine::Button& button =
-        AddButton(rt, "TimeRewardButton", canvas.transform(), {0, 0.5f}, {200, 0}, "Idle", &manager,
-                  "TimeRewardManager::OpenTimeRewardPanel");
+        AddButton(rt, "TimeRewardButton", canvas.transform(), {0, 0.5f}, {200, 0},
+                  Captions::Of(rt, "Idle"), &manager, "TimeRewardManager::OpenTimeRewardPanel");
     button.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {220, 160};
     engine::Image& notice = AddCentredPicture(rt, "TimeRewardNotice", button.transform(), {95, 65},
                                               {60, 60}, "NoticeMark");
@@ -56,7 +58,8 @@ void AddWidgets(engine::Runtime& rt, TimeRewardManager& manager, TimeRewardUIMan
     PopUpPanelEffect& effect = AddPopUpEffect(popUp);
     manager.popUpPanelEffect = effect.RefTo(&effect);
 
-    AddLabel(rt, "TimeRewardTitle", root, {0.5f, 0.5f}, {0, 550}, {700, 110}, "Idle Reward", 68)
+    AddLabel(rt, "TimeRewardTitle", root, {0.5f, 0.5f}, {0, 550}, {700, 110},
+             Captions::Of(rt, "IdleReward"), 68)
         .outlineWidth = 3;
     ui.quitButtonSprites = {"ButtonPressed", "CloseButton"};
     engine::Button& quit = AddPictureButton(rt, "TimeRewardCloseButton", root, {410, 560},
@@ -84,8 +87,9 @@ void AddWidgets(engine::Runtime& rt, TimeRewardManager& manager, TimeRewardUIMan
     }
 
     ui.selectButtonSprites = {"ButtonPressed", "Button"};
-    engine::Button& select = AddPictureButton(rt, "TimeRewardGetButton", root, {0, -330},
-                                              {520, 170}, "Button", "Collect", 60);
+    engine::Button& select =
+        AddPictureButton(rt, "TimeRewardGetButton", root, {0, -330}, {520, 170}, "Button",
+                         Captions::Of(rt, "Collect"), 60);
     select.onClick.AddBinding(manager, "TimeRewardManager::OnClickGetButton");
     AddHoldLook(select, manager, "TimeRewardManager::ChangeGetButton");
     // Over the collect button, taking no touches: a locked tap still reaches

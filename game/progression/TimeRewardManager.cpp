@@ -14,8 +14,10 @@
 #include "engine/Singleton.h"
 #include "game/progression/Inventory.h"
 #include "game/progression/RelicStat.h"
+#include "game/progression/Saturating.h"
 #include "game/progression/SavedInt.h"
 #include "game/progression/TimeRewardUIManager.h"
+#include "game/progression/TopPanelMoneyManager.h"
 #include "game/shell/EsmPlayer.h"
 #include "game/shell/PopUpPanelEffect.h"
 #include "game/world/GameTag.h"
@@ -322,6 +324,10 @@ void TimeRewardManager::OnClickGetButton() {
     if (ui != nullptr) {
         ui->ShowNoticeSign(false);
         ui->ShowLockImage(true);
+    }
+    if (TopPanelMoneyManager* top = TopPanelMoneyManager::instance.Get()) {
+        const int gold = Inventory::totalMoney[static_cast<std::size_t>(GameTag::Money::Gold)];
+        top->RefreshTopPanelGold(gold, SaturatingAdd(gold, rewardGold));
     }
     // The payment and the emptied counters are saved together.
     engine::PlayerPrefs::Transaction transaction;

@@ -259,6 +259,8 @@ TEST(IdleRewardInTheLobby, ThreeHoursAwayPaysTheCatchUpOnCollection) {
     EXPECT_EQ(collected["wallet"]["gold"], goldBefore + 360);
     EXPECT_EQ(JewelTotal(collected["wallet"]), jewelsBefore + 6);
     EXPECT_EQ(collected["prefs"]["TotalGold"], goldBefore + 360);
+    EXPECT_EQ(collected["topMoney"]["gold"], std::to_string(goldBefore + 360))
+        << "the top bar counts up to the new total";
     EXPECT_FALSE(collected["timeReward"]["possible"]);
     EXPECT_TRUE(collected["timeReward"]["lock"]);
     EXPECT_FALSE(collected["timeReward"]["notice"]);

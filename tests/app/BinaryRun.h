@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,21 @@ public:
 
     // What the last run wrote to stderr: its log and any sanitizer report.
     std::string Errors() const { return platform::test::ReadFile(dir_ / "stderr.txt"); }
+
+    // The same without the maker library's lines: with no library server
+    // (the default) it logs its failed install request once, and that is no
+    // fault of play.
+    std::string GameErrors() const {
+        std::istringstream log(Errors());
+        std::string kept;
+        for (std::string line; std::getline(log, line);) {
+            if (line.find("] quellan: ") == std::string::npos) {
+                kept += line;
+                kept += '\n';
+            }
+        }
+        return kept;
+    }
 
 private:
     platform::test::TempDir dir_;

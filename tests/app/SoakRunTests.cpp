@@ -73,15 +73,11 @@ constexpr std::string_view kDieRetryAndGoHome =
 
 class SoakRun : public ::testing::Test, protected dw::testing::BinaryRun {
 protected:
-    // Logged errors and warnings, and the sanitizers' reports. The maker
-    // library's lines are left out: with no library server (the default) it
-    // logs its failed install request once, and that is no fault of play.
+    // Logged errors and warnings, and the sanitizers' reports, the maker
+    // library's left out.
     bool LogIsClean() const {
-        std::istringstream log(Errors());
+        std::istringstream log(GameErrors());
         for (std::string line; std::getline(log, line);) {
-            if (line.find("] quellan: ") != std::string::npos) {
-                continue;
-            }
             for (const char* mark : {"[error]", "[warning]", "runtime error", "Sanitizer"}) {
                 if (line.find(mark) != std::string::npos) {
                     return false;

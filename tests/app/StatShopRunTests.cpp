@@ -33,7 +33,7 @@ TEST_F(StatShopRun, EveryUpgradeBoughtOnceThroughTheShopsControls) {
     dw::test::CommaDecimalLocale german;
     ASSERT_TRUE(german.active()) << "no comma-decimal locale could be made";
     ASSERT_EQ(RunScript(Script()), 0) << Errors();
-    EXPECT_EQ(Errors().find("[error]"), std::string::npos) << Errors();
+    EXPECT_EQ(GameErrors().find("[error]"), std::string::npos) << Errors();
 
     const json lobby = Dump("lobby");
     const json opened = Dump("opened");

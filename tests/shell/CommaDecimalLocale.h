@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "tests/platform/TempDir.h"
@@ -30,6 +31,12 @@ public:
             // not the test; newlocale is.
             (void)std::system(command.c_str());
             setenv("LOCPATH", built.path().c_str(), 1);
+            // The C library keeps the search path it builds from LOCPATH for
+            // the life of the process; programs started under it (the game
+            // with the leak check) pass that one block over too.
+            const std::filesystem::path suppressions = built / "lsan.supp";
+            platform::test::WriteFile(suppressions, "leak:__argz_add_sep\n");
+            setenv("LSAN_OPTIONS", ("suppressions=" + suppressions.string()).c_str(), 1);
             locale_ = newlocale(LC_ALL_MASK, kName, nullptr);
         }
         if (locale_ == nullptr) {
