@@ -36,7 +36,7 @@ bench: build
 	./build/release/bench/dunewarden_bench
 
 format:
-	find app engine platform game content tests bench tools \( -name '*.cpp' -o -name '*.h' \) | xargs clang-format -i
+	find app engine platform game content scenarios tests bench tools \( -name '*.cpp' -o -name '*.h' \) | xargs clang-format -i
 
 # Fails on any file clang-format would change (what CI runs).
 format-check:
