@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc)
 TEST_PRESET ?= ci
 
-.PHONY: deps play game test build bench fuzz format clean
+.PHONY: deps play game test build bench fuzz format format-check clean
 
 deps:
 	@bash tools/setup-deps.sh
@@ -36,7 +36,11 @@ bench: build
 	./build/release/bench/dunewarden_bench
 
 format:
-	find app engine platform game content tests bench tools \( -name '*.cpp' -o -name '*.h' \) | xargs clang-format -i
+	find app engine platform game content scenarios tests bench tools \( -name '*.cpp' -o -name '*.h' \) | xargs clang-format -i
+
+# Fails on any file clang-format would change (what CI runs).
+format-check:
+	bash tools/check-format.sh
 
 clean:
 	rm -rf build

@@ -27,6 +27,7 @@
 #include "game/world/Position.h"
 #include "game/world/StageManager.h"
 #include "game/world/UnitObject.h"
+#include "scenarios/GameBoot.h"
 
 namespace {
 
@@ -39,15 +40,11 @@ class EndlessGame {
 public:
     explicit EndlessGame(std::unique_ptr<engine::PreferenceStore> store =
                              std::make_unique<engine::MemoryPreferenceStore>())
-        : runtime({.seed = 7, .prefs = std::move(store), .scenes = dw::BuildSceneRegistry()}) {
+        : runtime(dw::scenario::GameOptions(std::move(store))) {
         dw::InstallGame(runtime, true);
         engine::PlayerPrefs::SetBool("Tutorial", true);
         engine::PlayerPrefs::SetInt("PlayerHealthLv", 100);
-        runtime.LoadScene(0);
-        for (int i = 0; i < 600 && runtime.activeScene().buildIndex != 1; ++i) {
-            runtime.Tick(kFrame);
-        }
-        runtime.Tick(kFrame);
+        dw::scenario::BootToLobby(runtime);
         dw::StageManager::isInfinityMode = true;
         runtime.LoadScene(3);
         runtime.Tick(kFrame);

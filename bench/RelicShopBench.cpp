@@ -19,6 +19,7 @@
 #include "game/progression/RelicStat.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "scenarios/GameBoot.h"
 
 namespace {
 
@@ -26,18 +27,13 @@ constexpr double kFrame = 1.0 / 60;
 
 void PressOpenBox(benchmark::State& state, std::unique_ptr<engine::PreferenceStore> store) {
     dw::RelicStat::ResetForNewRun();
-    engine::Runtime runtime(
-        {.seed = 7, .prefs = std::move(store), .scenes = dw::BuildSceneRegistry()});
+    engine::Runtime runtime(dw::scenario::GameOptions(std::move(store)));
     dw::InstallGame(runtime, true);
     // As in the real program: the draw's analytics event goes to the local
     // stand-in.
     runtime.AddSystem(std::make_unique<platform::LocalAnalyticsSdk>());
     engine::PlayerPrefs::SetBool("Tutorial", true);
-    runtime.LoadScene(0);
-    for (int i = 0; i < 600 && runtime.activeScene().buildIndex != 1; ++i) {
-        runtime.Tick(kFrame);
-    }
-    runtime.Tick(kFrame);
+    dw::scenario::BootToLobby(runtime);
     dw::RelicShopManager* shop = dw::RelicShopManager::instance.Get();
     dw::RelicShopUIManager* ui = dw::RelicShopUIManager::instance.Get();
     if (shop == nullptr || ui == nullptr || !ui->gotchaEffect) {

@@ -22,6 +22,7 @@
 #include "game/world/MobileObject.h"
 #include "game/world/StageManager.h"
 #include "game/world/UnitCodeParser.h"
+#include "scenarios/GameBoot.h"
 
 namespace bench {
 
@@ -80,16 +81,12 @@ inline std::vector<PlacedWalker> ArenaWalkers() {
 class StagedGame {
 public:
     explicit StagedGame(std::unique_ptr<engine::PreferenceStore> store)
-        : runtime({.seed = 7, .prefs = std::move(store), .scenes = dw::BuildSceneRegistry()}) {
+        : runtime(dw::scenario::GameOptions(std::move(store))) {
         dw::InstallGame(runtime, true);
         engine::PlayerPrefs::SetInt("Stage", 5);
         engine::PlayerPrefs::SetBool("Tutorial", true);
         engine::PlayerPrefs::SetInt("PlayerHealthLv", dw::PlayerStat::maxHpLv);
-        runtime.LoadScene(0);
-        for (int i = 0; i < 600 && runtime.activeScene().buildIndex != 1; ++i) {
-            runtime.Tick(kFrame);
-        }
-        runtime.Tick(kFrame);
+        dw::scenario::BootToLobby(runtime);
     }
 
     // A blow of the hero fells any monster, so none stops him for long.

@@ -17,6 +17,7 @@
 #include "game/progression/StatShopManager.h"
 #include "platform/LocalAnalyticsSdk.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "scenarios/GameBoot.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ namespace {
 class Lobby {
 public:
     explicit Lobby(std::unique_ptr<engine::PreferenceStore> store)
-        : runtime({.seed = 7, .prefs = std::move(store), .scenes = dw::BuildSceneRegistry()}) {
+        : runtime(dw::scenario::GameOptions(std::move(store))) {
         dw::InstallGame(runtime, true);
         runtime.AddSystem(std::make_unique<platform::LocalAnalyticsSdk>());
         engine::PlayerPrefs::SetInt("Stage", 2);
@@ -35,11 +36,8 @@ public:
              {"TotalRuby", "TotalEmerald", "TotalSapphire", "TotalAmethyst", "TotalOpal"}) {
             engine::PlayerPrefs::SetInt(key, 2'000'000'000);
         }
-        runtime.LoadScene(0);
-        for (int i = 0; i < 600 && runtime.activeScene().buildIndex != 1; ++i) {
-            runtime.RunFrames(1);
-        }
-        runtime.RunFrames(2);
+        dw::scenario::BootToLobby(runtime);
+        runtime.RunFrames(1);
     }
     dw::StatShopManager& shop() { return *dw::StatShopManager::instance; }
 

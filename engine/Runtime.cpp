@@ -6,6 +6,7 @@
 
 #include "engine/AnimatorSystem.h"
 #include "engine/Audio.h"
+#include "engine/Invariant.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Physics2D.h"
@@ -34,8 +35,11 @@ Runtime::Runtime(Options options)
 }
 
 Runtime::~Runtime() {
-    // Tear everything down while this runtime is still current, so
-    // OnDisable and OnDestroy hooks can reach the engine.
+    // Tear everything down while this runtime is current, so OnDisable and
+    // OnDestroy hooks reach this engine even when another runtime was made
+    // after it and is the current one.
+    Runtime* const outer = gCurrent;
+    gCurrent = this;
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         for (const auto& o : scene->objects) {
             if (o && !o->destroyed_ && !o->destroyRequested_) {
@@ -49,11 +53,23 @@ Runtime::~Runtime() {
     systems_.clear();
     // Again: a system's teardown may have looked another one up.
     systemCache_.clear();
-    gCurrent = previous_;
+    if (outer == this) {
+        gCurrent = previous_;
+        return;
+    }
+    // Another runtime stays current: take this one out of the chain of
+    // runtimes to go back to, so none of them returns to it later.
+    gCurrent = outer;
+    for (Runtime* r = outer; r; r = r->previous_) {
+        if (r->previous_ == this) {
+            r->previous_ = previous_;
+            break;
+        }
+    }
 }
 
 Runtime& Runtime::Current() {
-    assert(gCurrent && "no engine runtime is running");
+    Invariant(gCurrent != nullptr, "no engine runtime is running");
     return *gCurrent;
 }
 

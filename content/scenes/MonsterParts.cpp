@@ -1,5 +1,6 @@
 #include "content/scenes/MonsterParts.h"
 
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -11,8 +12,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Transform.h"
 #include "game/world/Matrix.h"
-#include "game/world/NoMobileObject.h"
 #include "game/world/Unit.h"
+#include "game/world/UnitObject.h"
 
 namespace dw::scenes {
 namespace {
@@ -97,13 +98,11 @@ engine::SpriteRenderer& AddLoosePart(engine::Transform& parent, std::string name
     return sr;
 }
 
-void AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset, const Unit& footprint,
-                         int sortingOrder, NoMobileObject& unit) {
-    const float width = Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * kBarShare;
-    const float top = Matrix::halfUnitSize * static_cast<float>(footprint.yLength);
+engine::GameObject& AddMonsterHealthBarAt(engine::GameObject& object, engine::Vec2 at,
+                                          engine::Vec2 size, int sortingOrder, UnitObject& unit) {
     engine::GameObject& bar = object.runtime().CreateObject("HpBar", &object.transform());
-    bar.transform().SetLocalPosition({-offset.x, top + kBarLift - offset.y, 0});
-    bar.transform().SetLocalScale({width, kBarThickness, 1});
+    bar.transform().SetLocalPosition({at.x, at.y, 0});
+    bar.transform().SetLocalScale({size.x, size.y, 1});
     auto& frame = bar.AddComponent<engine::SpriteRenderer>();
     frame.SetSprite("HpBar");
     frame.sortingOrder = sortingOrder;
@@ -114,7 +113,18 @@ void AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset, const 
     auto& fillSr = fill.AddComponent<engine::SpriteRenderer>();
     fillSr.SetSprite("HpBarFill");
     fillSr.sortingOrder = sortingOrder + 1;
-    unit.hpTr = &pivot.transform();
+    // A handle that lapses with the bar's object.
+    unit.hpTr = engine::Ref<engine::Transform>(
+        std::shared_ptr<engine::Transform>(pivot.shared_from_this(), &pivot.transform()));
+    return bar;
+}
+
+void AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset, const Unit& footprint,
+                         int sortingOrder, UnitObject& unit) {
+    const float width = Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * kBarShare;
+    const float top = Matrix::halfUnitSize * static_cast<float>(footprint.yLength);
+    AddMonsterHealthBarAt(object, {-offset.x, top + kBarLift - offset.y}, {width, kBarThickness},
+                          sortingOrder, unit);
 }
 
 }  // namespace dw::scenes

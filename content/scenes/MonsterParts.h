@@ -14,14 +14,14 @@ class Transform;
 }  // namespace engine
 
 namespace dw {
-class NoMobileObject;
+class UnitObject;
 class Unit;
 }  // namespace dw
 
 namespace dw::scenes {
 
 // The pieces the monsters' templates share, staged and endless (the health
-// bar is the stationary monsters').
+// bar is every monster's that shows one).
 // `offset` is the kind's placement offset: the drawing, the bar and the
 // body are set back by it so that they cover the footprint.
 
@@ -58,10 +58,14 @@ engine::SpriteRenderer& AddLoosePart(engine::Transform& parent, std::string name
                                      int sortingOrder,
                                      std::vector<engine::Ref<engine::SpriteRenderer>>& spList);
 
-// The bar over the footprint: a dark frame at `sortingOrder`, and over it
-// the fill under the unit's hpTr, which sits at the frame's left end so
-// that shrinking it in x empties the bar from the right.
+// A health bar under `object`, centred at `at` and `size` wide and thick:
+// a dark frame at `sortingOrder`, and over it the fill under the unit's
+// hpTr, which sits at the frame's left end so that shrinking it in x
+// empties the bar from the right. Returns the bar.
+engine::GameObject& AddMonsterHealthBarAt(engine::GameObject& object, engine::Vec2 at,
+                                          engine::Vec2 size, int sortingOrder, UnitObject& unit);
+// The same bar over the footprint, as wide as most of it.
 void AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset, const Unit& footprint,
-                         int sortingOrder, NoMobileObject& unit);
+                         int sortingOrder, UnitObject& unit);
 
 }  // namespace dw::scenes

@@ -157,25 +157,12 @@ engine::GameObject& AddParts(engine::GameObject& object, const Look& look, Mobil
     return art;
 }
 
-// A dark frame over the walker and the fill under hpTr, which sits at the
-// frame's left end so that shrinking it in x empties the bar toward that
-// end.
+// The shared monster bar at the walkers' own height and size, hidden until
+// the walker is first hurt.
 void AddHealthBar(engine::GameObject& object, const Look& look, MobileObject& unit) {
-    engine::GameObject& bar = object.runtime().CreateObject("HpBar", &object.transform());
-    bar.transform().SetLocalPosition({-look.offset.x, kBarHeight - look.offset.y, 0});
-    bar.transform().SetLocalScale({kBarWidth, kBarThickness / 0.15f, 1});
-    auto& frame = bar.AddComponent<engine::SpriteRenderer>();
-    frame.SetSprite("HpBar");
-    frame.sortingOrder = kBarOrder;
-    engine::GameObject& pivot = object.runtime().CreateObject("hpTr", &bar.transform());
-    pivot.transform().SetLocalPosition({-0.5f, 0, 0});
-    engine::GameObject& fill = object.runtime().CreateObject("Fill", &pivot.transform());
-    fill.transform().SetLocalPosition({0.5f, 0, 0});
-    auto& fillSr = fill.AddComponent<engine::SpriteRenderer>();
-    fillSr.SetSprite("HpBarFill");
-    fillSr.sortingOrder = kBarOrder + 1;
-    unit.hpTr = &pivot.transform();
-    bar.SetActive(false);
+    AddMonsterHealthBarAt(object, {-look.offset.x, kBarHeight - look.offset.y},
+                          {kBarWidth, kBarThickness / 0.15f}, kBarOrder, unit)
+        .SetActive(false);
 }
 
 }  // namespace

@@ -12,37 +12,37 @@ void CameraShaker::Awake() {
 }
 
 void CameraShaker::ShakePosition(float duration, float strength, int vibrato, float randomness) {
-    engine::GameObject* holder = tr.Get();
-    if (!holder) {
-        return;
-    }
-    auto& tweens = engine::TweenManager::Of(runtime());
-    engine::Transform& t = holder->transform();
-    if (tweens.IsTweening(t)) {
-        // The cut-off shake would leave the holder where it stood; the new
-        // one shakes about the old rest point instead, so no offset builds up.
-        tweens.Kill(t, false);
-        t.SetLocalPosition(restPosition_);
-    } else {
-        restPosition_ = t.localPosition();
-    }
-    tweens.ShakePosition(t, duration, strength, vibrato, randomness, true);
+    Start(kPosition, duration, strength, vibrato, randomness);
 }
 
 void CameraShaker::ShakeRotation(float duration, float strength, int vibrato, float randomness) {
+    Start(kRotation, duration, strength, vibrato, randomness);
+}
+
+void CameraShaker::Start(Kind kind, float duration, float strength, int vibrato, float randomness) {
     engine::GameObject* holder = tr.Get();
     if (!holder) {
         return;
     }
-    auto& tweens = engine::TweenManager::Of(runtime());
     engine::Transform& t = holder->transform();
-    if (tweens.IsTweening(t)) {
-        tweens.Kill(t, false);
-        t.SetLocalEulerAngles(restRotation_);
+    Shake& shake = shakes_[kind];
+    if (const auto running = shake.running.lock(); running && running->isActive()) {
+        // The cut-off shake would leave the holder where it stood; the new
+        // one shakes about the old rest pose instead, so no offset builds up.
+        running->Kill(false);
+        if (kind == kPosition) {
+            t.SetLocalPosition(shake.rest);
+        } else {
+            t.SetLocalEulerAngles(shake.rest);
+        }
     } else {
-        restRotation_ = t.localEulerAngles();
+        shake.rest = kind == kPosition ? t.localPosition() : t.localEulerAngles();
     }
-    tweens.ShakeRotation(t, duration, strength, vibrato, randomness, true);
+    auto& tweens = engine::TweenManager::Of(runtime());
+    engine::Tween& started =
+        kind == kPosition ? tweens.ShakePosition(t, duration, strength, vibrato, randomness, true)
+                          : tweens.ShakeRotation(t, duration, strength, vibrato, randomness, true);
+    shake.running = started.weak_from_this();
 }
 
 }  // namespace dw

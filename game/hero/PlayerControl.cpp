@@ -1,6 +1,8 @@
 #include "game/hero/PlayerControl.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/EventSystem.h"
 #include "engine/GameObject.h"
@@ -26,14 +28,6 @@ constexpr float kRadToDeg = 57.29578f;
 // the dead zone, so a key always picks its direction.
 constexpr float kKeyDragUnits = 2;
 
-// A cell on the map that holds something (not open, not off the map).
-bool IsFilled(Kind k) {
-    return k == Kind::Monster || k == Kind::Item || k == Kind::Soil || k == Kind::NoBreak;
-}
-bool IsDiggable(Kind k) {
-    return k == Kind::Item || k == Kind::Soil || k == Kind::NoBreak;
-}
-
 PlayerAnimController* Anim() {
     return PlayerAnimController::instance.Get();
 }
@@ -50,28 +44,15 @@ bool PlayerControl::IsDeadAnimRunning() const {
     return anim && anim->IsDeadAnimRunning();
 }
 
-engine::Vec2 PlayerControl::PointerScreen(bool pressing) const {
-    if (!keyStickActive_) {
-        return engine::Input::pointerPosition();
-    }
-    if (pressing) {
-        return keyStickScreenPos;
-    }
-    const engine::Camera* cam = mainCam.Get();
-    const float pixels = kKeyDragUnits * (cam ? cam->pixelsPerUnit() : 100.0f);
-    return keyStickScreenPos + engine::Input::virtualStick() * pixels;
-}
-
-std::optional<engine::Vec2> PlayerControl::PointerWorld(bool pressing) const {
+std::optional<engine::Vec2> PlayerControl::PointerWorld(engine::Vec2 screen) const {
     const engine::Camera* cam = mainCam.Get();
     if (!cam) {
         cam = engine::Camera::main();
     }
     if (!cam) {
-        engine::Log::Error("hero", "the joystick has no camera to read the pointer through");
         return std::nullopt;
     }
-    return cam->ScreenToWorldPoint(PointerScreen(pressing)).xy();
+    return cam->ScreenToWorldPoint(screen).xy();
 }
 
 bool PlayerControl::KeysReachJoyStick() const {
@@ -107,11 +88,17 @@ void PlayerControl::ClickJoyStick() {
     if (IsDeadAnimRunning()) {
         return;
     }
-    const auto p = PointerWorld(true);
-    if (!p) {
+    // The keys hold the stick at its rest point. They decide by their own
+    // vector (see MoveJoyStick), so a missing camera only leaves the drawn
+    // stick where it was; a finger needs the camera to be read at all.
+    const auto p =
+        PointerWorld(keyStickActive_ ? keyStickScreenPos : engine::Input::pointerPosition());
+    if (p) {
+        firstClickPos = *p;
+    } else if (!keyStickActive_) {
+        engine::Log::Error("hero", "the joystick has no camera to read the pointer through");
         return;
     }
-    firstClickPos = *p;
     if (JoyStick* stick = JoyStick::instance.Get()) {
         stick->ActiveJoyStick(true);
         stick->SetJoyStickPos(firstClickPos);
@@ -174,15 +161,22 @@ void PlayerControl::MoveJoyStick() {
     if (stick) {
         stick->RemoveAllPaint();
     }
-    const auto p = PointerWorld(false);
-    if (!p) {
-        return;
+    // v points from the handle back to the centre. The keys give it
+    // straight: their stick vector, held a fixed length past the dead zone.
+    engine::Vec2 v;
+    if (keyStickActive_) {
+        v = engine::Input::virtualStick() * -kKeyDragUnits;
+    } else {
+        const auto p = PointerWorld(engine::Input::pointerPosition());
+        if (!p) {
+            engine::Log::Error("hero", "the joystick has no camera to read the pointer through");
+            return;
+        }
+        v = firstClickPos - *p;
     }
     if (stick) {
-        stick->MoveHandle(*p);
+        stick->MoveHandle(firstClickPos - v);
     }
-    // v points from the pointer back to the centre.
-    const engine::Vec2 v = firstClickPos - *p;
     if (v.Length() < minDistanceFromFirstPos) {
         return;
     }
@@ -261,23 +255,11 @@ void PlayerControl::ControlOneDirection(GameTag::Direction dir) {
     if (isWaiting) {
         return;
     }
-    Position target(playerXIdx, playerYIdx);
-    switch (dir) {
-        case Dir::Left:
-            --target.xIdx;
-            break;
-        case Dir::Right:
-            ++target.xIdx;
-            break;
-        case Dir::Up:
-            --target.yIdx;
-            break;
-        case Dir::Down:
-            ++target.yIdx;
-            break;
-        default:
-            return;
+    const DirectionOffset step = OffsetOf(dir);
+    if (step.dx == 0 && step.dy == 0) {
+        return;
     }
+    const Position target(playerXIdx + step.dx, playerYIdx + step.dy);
     if (target.xIdx < 0 || target.xIdx >= mapWidth() || target.yIdx < 0 ||
         target.yIdx >= mapHeight()) {
         return;
@@ -319,6 +301,103 @@ void PlayerControl::ControlOneDirection(GameTag::Direction dir) {
     StartLock();
 }
 
+namespace {
+
+// The diagonal step rules. A step toward D looks at the two side cells it
+// passes, H (the horizontal neighbour) and V (the vertical one), and at D
+// itself; all three are classified before anything acts. The first rule
+// whose pattern matches runs: its strikes in order (no side shots), then
+// its move, then its animation. No rule matches when both sides are off the
+// map: the hero stays.
+enum class Cell { H, V, D };
+enum class Strike { Attack, Dig };
+enum class Goes {
+    Stay,
+    H,
+    V,
+    D,
+    IfFreed,  // into the one struck cell, if the strike freed it
+    ByKills,  // all three freed: into D; else V if freed; else H if freed
+};
+enum class Pose { Walk, Attack, Dig };
+
+using KindSet = unsigned;
+constexpr KindSet Of(Kind k) {
+    return 1u << static_cast<unsigned>(k);
+}
+constexpr KindSet kOff = Of(Kind::None);
+constexpr KindSet kOpen = Of(Kind::Empty);
+constexpr KindSet kMonster = Of(Kind::Monster);
+constexpr KindSet kSoil = Of(Kind::Soil);
+constexpr KindSet kBreakable = Of(Kind::Item) | Of(Kind::Soil);
+constexpr KindSet kNoBreak = Of(Kind::NoBreak);
+constexpr KindSet kDiggable = kBreakable | kNoBreak;
+constexpr KindSet kFilled = kMonster | kDiggable;
+constexpr KindSet kAny = ~0u;
+
+struct StrikeAt {
+    Strike strike;
+    Cell at;
+};
+
+struct DiagonalRule {
+    KindSet h, v, d;
+    std::array<std::optional<StrikeAt>, 3> strikes;
+    Goes goes;
+    Pose pose;
+    Cell poseToward;
+};
+
+constexpr StrikeAt AH{Strike::Attack, Cell::H};
+constexpr StrikeAt AV{Strike::Attack, Cell::V};
+constexpr StrikeAt AD{Strike::Attack, Cell::D};
+constexpr StrikeAt DH{Strike::Dig, Cell::H};
+constexpr StrikeAt DV{Strike::Dig, Cell::V};
+constexpr StrikeAt DD{Strike::Dig, Cell::D};
+
+// clang-format off
+constexpr DiagonalRule kDiagonalRules[] = {
+    //  H           V           D          strikes         goes           pose           toward
+    // One side off the map: a straight step into the other; an unbreakable
+    // block is not dug.
+    {kOff,        kOpen,      kAny,      {},             Goes::V,       Pose::Walk,   Cell::V},
+    {kOff,        kMonster,   kAny,      {AV},           Goes::IfFreed, Pose::Attack, Cell::V},
+    {kOff,        kBreakable, kAny,      {DV},           Goes::IfFreed, Pose::Dig,    Cell::V},
+    {kOff,        kNoBreak,   kAny,      {},             Goes::Stay,    Pose::Dig,    Cell::V},
+    {kOpen,       kOff,       kAny,      {},             Goes::H,       Pose::Walk,   Cell::H},
+    {kMonster,    kOff,       kAny,      {AH},           Goes::IfFreed, Pose::Attack, Cell::H},
+    {kBreakable,  kOff,       kAny,      {DH},           Goes::IfFreed, Pose::Dig,    Cell::H},
+    {kNoBreak,    kOff,       kAny,      {},             Goes::Stay,    Pose::Dig,    Cell::H},
+    // Both sides open: D decides; an unbreakable D sends the hero into V.
+    {kOpen,       kOpen,      kOpen,     {},             Goes::D,       Pose::Walk,   Cell::D},
+    {kOpen,       kOpen,      kMonster,  {AD},           Goes::IfFreed, Pose::Attack, Cell::D},
+    {kOpen,       kOpen,      kNoBreak,  {},             Goes::V,       Pose::Dig,    Cell::D},
+    {kOpen,       kOpen,      kAny,      {DD},           Goes::IfFreed, Pose::Dig,    Cell::D},
+    // One side open: walk into it.
+    {kOpen,       kFilled,    kAny,      {},             Goes::H,       Pose::Walk,   Cell::H},
+    {kFilled,     kOpen,      kAny,      {},             Goes::V,       Pose::Walk,   Cell::V},
+    // Monsters before ground; D is struck only by a double attack or dig of
+    // its own kind.
+    {kMonster,    kMonster,   kMonster,  {AH, AV, AD},   Goes::ByKills, Pose::Attack, Cell::D},
+    {kMonster,    kMonster,   kAny,      {AH, AV},       Goes::ByKills, Pose::Attack, Cell::D},
+    {kMonster,    kAny,       kAny,      {AH},           Goes::IfFreed, Pose::Attack, Cell::H},
+    {kAny,        kMonster,   kAny,      {AV},           Goes::IfFreed, Pose::Attack, Cell::V},
+    {kSoil,       kSoil,      kSoil,     {DH, DV, DD},   Goes::ByKills, Pose::Dig,    Cell::D},
+    {kDiggable,   kDiggable,  kAny,      {DH, DV},       Goes::ByKills, Pose::Dig,    Cell::D},
+};
+// clang-format on
+
+const DiagonalRule* DiagonalRuleFor(Kind h, Kind v, Kind d) {
+    for (const DiagonalRule& rule : kDiagonalRules) {
+        if ((rule.h & Of(h)) && (rule.v & Of(v)) && (rule.d & Of(d))) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void PlayerControl::ControlDiagonalDirection(GameTag::Direction verticalDir,
                                              GameTag::Direction horizontalDir,
                                              GameTag::Direction diagonalDir) {
@@ -327,126 +406,60 @@ void PlayerControl::ControlDiagonalDirection(GameTag::Direction verticalDir,
     }
     const int dx = horizontalDir == Dir::Left ? -1 : 1;
     const int dy = verticalDir == Dir::Up ? -1 : 1;
-    const int x = playerXIdx;
-    const int y = playerYIdx;
-    const Position hPos(x + dx, y);
-    const Position vPos(x, y + dy);
-    const Position dPos(x + dx, y + dy);
-    // All three are classified before anything acts.
-    const Kind h = GetInGameObjectType(hPos.xIdx, hPos.yIdx);
-    const Kind v = GetInGameObjectType(vPos.xIdx, vPos.yIdx);
-    const Kind d = GetInGameObjectType(dPos.xIdx, dPos.yIdx);
-
-    PlayerAnimController* anim = Anim();
-    auto walk = [anim](Dir to) {
-        if (anim) {
-            anim->PlayWalk(to);
-        }
-    };
-    auto attackAnim = [anim](Dir to) {
-        if (anim) {
-            anim->PlayAttack(to);
-        }
-    };
-    auto digAnim = [anim](Dir to) {
-        if (anim) {
-            anim->PlayDig(to);
-        }
-    };
-    // The kill table: all three freed, into D; else V; else H; else stay.
-    auto moveByKills = [&](bool hFreed, bool vFreed, bool dFreed) {
-        if (hFreed && vFreed && dFreed) {
-            Move(diagonalDir);
-        } else if (vFreed) {
-            Move(verticalDir);
-        } else if (hFreed) {
-            Move(horizontalDir);
-        }
-    };
-    // One neighbour alone: a straight step without side shots, and an
-    // unbreakable block is not dug.
-    auto alone = [&](Kind k, Position at, Dir to) {
-        switch (k) {
-            case Kind::Empty:
-                Move(to);
-                walk(to);
-                break;
-            case Kind::Monster:
-                if (Attack(to, at, false)) {
-                    Move(to);
-                }
-                attackAnim(to);
-                break;
-            case Kind::Item:
-            case Kind::Soil:
-                if (Dig(to, at)) {
-                    Move(to);
-                }
-                digAnim(to);
-                break;
-            case Kind::NoBreak:
-                digAnim(to);
-                break;
-            case Kind::None:
-                break;
-        }
-    };
-
-    if (h == Kind::None) {
-        alone(v, vPos, verticalDir);  // rows 1 and 6 to 9
-    } else if (v == Kind::None) {
-        alone(h, hPos, horizontalDir);  // rows 2 to 5
-    } else if (h == Kind::Empty && v == Kind::Empty) {
-        if (d == Kind::Empty) {  // row 10
-            Move(diagonalDir);
-            walk(diagonalDir);
-        } else if (d == Kind::Monster) {  // row 11
-            if (Attack(diagonalDir, dPos, false)) {
-                Move(diagonalDir);
+    const std::array<Position, 3> at{Position(playerXIdx + dx, playerYIdx),
+                                     Position(playerXIdx, playerYIdx + dy),
+                                     Position(playerXIdx + dx, playerYIdx + dy)};
+    const std::array<Dir, 3> toward{horizontalDir, verticalDir, diagonalDir};
+    auto index = [](Cell c) { return static_cast<std::size_t>(c); };
+    const DiagonalRule* rule = DiagonalRuleFor(GetInGameObjectType(at[0].xIdx, at[0].yIdx),
+                                               GetInGameObjectType(at[1].xIdx, at[1].yIdx),
+                                               GetInGameObjectType(at[2].xIdx, at[2].yIdx));
+    if (rule) {
+        std::array<bool, 3> freed{};
+        for (const std::optional<StrikeAt>& s : rule->strikes) {
+            if (s) {
+                const std::size_t i = index(s->at);
+                freed[i] = s->strike == Strike::Attack ? Attack(toward[i], at[i], false)
+                                                       : Dig(toward[i], at[i]);
             }
-            attackAnim(diagonalDir);
-        } else if (d == Kind::NoBreak) {  // row 12
-            Move(verticalDir);
-            digAnim(diagonalDir);
-        } else {  // row 13: item, soil or an empty cell of no object
-            if (Dig(diagonalDir, dPos)) {
-                Move(diagonalDir);
+        }
+        switch (rule->goes) {
+            case Goes::Stay:
+                break;
+            case Goes::H:
+            case Goes::V:
+            case Goes::D:
+                Move(toward[static_cast<std::size_t>(rule->goes) - 1]);
+                break;
+            case Goes::IfFreed:
+                if (const std::size_t i = index(rule->strikes[0]->at); freed[i]) {
+                    Move(toward[i]);
+                }
+                break;
+            case Goes::ByKills:
+                if (freed[0] && freed[1] && freed[2]) {
+                    Move(diagonalDir);
+                } else if (freed[1]) {
+                    Move(verticalDir);
+                } else if (freed[0]) {
+                    Move(horizontalDir);
+                }
+                break;
+        }
+        if (PlayerAnimController* anim = Anim()) {
+            const Dir to = toward[index(rule->poseToward)];
+            switch (rule->pose) {
+                case Pose::Walk:
+                    anim->PlayWalk(to);
+                    break;
+                case Pose::Attack:
+                    anim->PlayAttack(to);
+                    break;
+                case Pose::Dig:
+                    anim->PlayDig(to);
+                    break;
             }
-            digAnim(diagonalDir);
         }
-    } else if (h == Kind::Empty && IsFilled(v)) {  // row 14
-        Move(horizontalDir);
-        walk(horizontalDir);
-    } else if (IsFilled(h) && v == Kind::Empty) {  // row 15
-        Move(verticalDir);
-        walk(verticalDir);
-    } else if (h == Kind::Monster && v == Kind::Monster) {  // row 16
-        const bool hFreed = Attack(horizontalDir, hPos, false);
-        const bool vFreed = Attack(verticalDir, vPos, false);
-        const bool dFreed = d == Kind::Monster && Attack(diagonalDir, dPos, false);
-        moveByKills(hFreed, vFreed, dFreed);
-        attackAnim(diagonalDir);
-    } else if (h == Kind::Monster) {  // row 17
-        if (Attack(horizontalDir, hPos, false)) {
-            Move(horizontalDir);
-        }
-        attackAnim(horizontalDir);
-    } else if (v == Kind::Monster) {  // row 18
-        if (Attack(verticalDir, vPos, false)) {
-            Move(verticalDir);
-        }
-        attackAnim(verticalDir);
-    } else if (h == Kind::Soil && v == Kind::Soil && d == Kind::Soil) {  // row 19
-        const bool hFreed = Dig(horizontalDir, hPos);
-        const bool vFreed = Dig(verticalDir, vPos);
-        const bool dFreed = Dig(diagonalDir, dPos);
-        moveByKills(hFreed, vFreed, dFreed);
-        digAnim(diagonalDir);
-    } else if (IsDiggable(h) && IsDiggable(v)) {  // row 20: D is not touched
-        const bool hFreed = Dig(horizontalDir, hPos);
-        const bool vFreed = Dig(verticalDir, vPos);
-        moveByKills(hFreed, vFreed, false);
-        digAnim(diagonalDir);
     }
     StartLock();
 }

@@ -16,7 +16,7 @@ namespace dw {
 // Turns the on-screen joystick into one grid step at a time: the drag picks
 // one of eight directions, the choice repeats once per physics step while the
 // finger stays down, and each step is followed by a lock of 1/3 s. The arrow
-// keys and WASD drive the same path as a drag from the joystick's rest point.
+// keys and WASD hold the stick at its rest point and give its vector directly.
 class PlayerControl : public Matrix {
 public:
     inline static engine::Ref<PlayerControl> instance;
@@ -71,10 +71,8 @@ public:
     void Update() override;
 
 private:
-    // The pointer in screen pixels: the real one, or the keyboard's (which
-    // presses at its rest point and drags from there).
-    engine::Vec2 PointerScreen(bool pressing) const;
-    std::optional<engine::Vec2> PointerWorld(bool pressing) const;
+    // A screen point as a world point through mainCam (or the main camera).
+    std::optional<engine::Vec2> PointerWorld(engine::Vec2 screen) const;
     bool KeysReachJoyStick() const;
     void Step(GameTag::Direction dir);
     void StartLock();

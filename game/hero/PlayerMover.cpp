@@ -15,33 +15,6 @@ namespace {
 
 using Dir = GameTag::Direction;
 
-struct StepParts {
-    int dx = 0;
-    int dy = 0;  // rows grow downward
-};
-
-StepParts PartsOf(Dir dir) {
-    switch (dir) {
-        case Dir::Left:
-            return {-1, 0};
-        case Dir::Right:
-            return {1, 0};
-        case Dir::Up:
-            return {0, -1};
-        case Dir::Down:
-            return {0, 1};
-        case Dir::LeftDown:
-            return {-1, 1};
-        case Dir::RightDown:
-            return {1, 1};
-        case Dir::LeftUp:
-            return {-1, -1};
-        case Dir::RightUp:
-            return {1, -1};
-    }
-    return {};
-}
-
 const BalanceManager& Balance() {
     static const BalanceManager defaults;
     const BalanceManager* balance = BalanceManager::instance.Get();
@@ -56,7 +29,7 @@ void PlayerMover::Awake() {
 }
 
 void PlayerMover::Move(GameTag::Direction dir) {
-    const StepParts step = PartsOf(dir);
+    const DirectionOffset step = OffsetOf(dir);
     if (step.dx == 0 && step.dy == 0) {
         return;
     }

@@ -1,7 +1,9 @@
 #include "game/monsters/GuardActions.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Animator.h"
 #include "engine/GameObject.h"
@@ -27,19 +29,6 @@ constexpr float kMaxBreathSeconds = 8;
 
 engine::Vec2 Flat(engine::Vec3 p) {
     return {p.x, p.y};
-}
-
-// The stage's entry of a per-stage table, or nullopt (logged) when the
-// table is too short.
-const float* StageEntry(std::span<const float> table, int stage, const char* what,
-                        const NoMobileObject& unit) {
-    if (stage < 0 || static_cast<std::size_t>(stage) >= table.size()) {
-        engine::Log::Error("monsters", std::string(what) + " has no entry for stage " +
-                                           std::to_string(stage) + " (" + unit.gameObject().name +
-                                           ")");
-        return nullptr;
-    }
-    return &table[static_cast<std::size_t>(stage)];
 }
 
 }  // namespace
@@ -90,24 +79,30 @@ void GuardActions::ScaleForStage(NoMobileObject& unit, std::span<const float> po
     const int anchorRow = unit.posList().empty() ? 0 : unit.posList().front().yIdx;
     unit.difficulty = stages != nullptr ? stages->GetOriginDifficulty(anchorRow) : 1;
     const int s = StageManager::currentStage();
-    const float* power = StageEntry(powers, s, "the damage table", unit);
-    const float* hp = StageEntry(hps, s, "the health table", unit);
-    const float* powerWeight =
-        balance != nullptr ? StageEntry(balance->unitPowerWeights, s, "unitPowerWeights", unit)
-                           : nullptr;
-    const float* hpWeight =
-        balance != nullptr ? StageEntry(balance->unitHpWeights, s, "unitHpWeights", unit) : nullptr;
+    const std::string_view who = unit.gameObject().name;
+    const std::optional<float> power =
+        BalanceManager::StageValue(powers, s, "the damage table", "monsters", who);
+    const std::optional<float> hp =
+        BalanceManager::StageValue(hps, s, "the health table", "monsters", who);
+    std::optional<float> powerWeight;
+    std::optional<float> hpWeight;
+    if (balance != nullptr) {
+        powerWeight = BalanceManager::StageValue(balance->unitPowerWeights, s, "unitPowerWeights",
+                                                 "monsters", who);
+        hpWeight =
+            BalanceManager::StageValue(balance->unitHpWeights, s, "unitHpWeights", "monsters", who);
+    }
     const auto grown = [&unit](float base, float weight) {
         return base * std::pow(weight, static_cast<float>(unit.difficulty - 1));
     };
-    if (power != nullptr && powerWeight != nullptr) {
+    if (power && powerWeight) {
         unit.defaultDamage = *power;
         unit.damageWeight = *powerWeight;
         unit.damage = grown(unit.defaultDamage, unit.damageWeight);
     } else {
         unit.damage = 0;
     }
-    if (hp != nullptr && hpWeight != nullptr) {
+    if (hp && hpWeight) {
         unit.defaultHp = *hp;
         unit.hpWeight = *hpWeight;
         unit.hp = unit.fullHp = grown(unit.defaultHp, unit.hpWeight);

@@ -12,19 +12,7 @@
 #include "game/world/UnitObject.h"
 
 namespace dw {
-namespace {
-
-float EntryOr(const std::vector<float>& table, int stage, float fallback) {
-    if (stage < 0 || static_cast<std::size_t>(stage) >= table.size()) {
-        engine::Log::Warning("monsters", "no hazard tuning entry for stage " +
-                                             std::to_string(stage) + "; using " +
-                                             std::to_string(fallback));
-        return fallback;
-    }
-    return table[static_cast<std::size_t>(stage)];
-}
-
-}  // namespace
+namespace {}  // namespace
 
 float ObstacleDamage(UnitObject& unit, std::vector<float> BalanceManager::*defaultPowers,
                      bool endless) {
@@ -35,8 +23,12 @@ float ObstacleDamage(UnitObject& unit, std::vector<float> BalanceManager::*defau
         const StageManager* stages = StageManager::instance.Get();
         const int row = unit.posList().empty() ? 0 : unit.posList().front().yIdx;
         unit.difficulty = stages != nullptr ? stages->GetOriginDifficulty(row) : 1;
-        unit.defaultDamage = EntryOr(balance->*defaultPowers, stage, 0);
-        unit.damageWeight = EntryOr(balance->obstalcePowerWeights, stage, 1);
+        unit.defaultDamage = BalanceManager::StageValue(balance->*defaultPowers, stage,
+                                                        "the hazard damage table", "monsters")
+                                 .value_or(0);
+        unit.damageWeight = BalanceManager::StageValue(balance->obstalcePowerWeights, stage,
+                                                       "obstalcePowerWeights", "monsters")
+                                .value_or(1);
         damage = unit.defaultDamage *
                  std::pow(unit.damageWeight, static_cast<float>(unit.difficulty - 1));
     }

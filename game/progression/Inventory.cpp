@@ -96,8 +96,8 @@ void Inventory::PlusGold(int value) {
 void Inventory::PlusGoldWithRelic(int value) {
     const Relic& relic = RelicStat::Get(GameTag::RelicType::GoldEarning);
     if (relic.isHas) {
-        // Single precision as the bonus has always been computed; the cast
-        // cuts toward zero, so a small credit may earn no bonus at all.
+        // The bonus is the relic's percentage of the credit in single
+        // precision, cut toward zero: a small credit may earn no bonus.
         const float bonus = relic.effectValue / 100.0f * static_cast<float>(value);
         value = SaturatingAdd(value, TruncateToInt(bonus));
     }

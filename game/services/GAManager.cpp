@@ -24,7 +24,12 @@ std::string Join(std::string_view head, const std::string& tail) {
 }  // namespace
 
 std::string GAManager::Quoted(int number) {
-    return "\"" + std::to_string(number) + "\"";
+    // Appended in place: GCC 12's optimiser warns (falsely) about overlap on
+    // a literal + temporary string.
+    std::string text(1, '"');
+    text += std::to_string(number);
+    text += '"';
+    return text;
 }
 
 void GAManager::Awake() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -126,6 +129,14 @@ public:
     float moveDuration = 0.2f;
 
     void Awake() override;
+
+    // A stage's entry of a per-stage table. A table too short for the stage
+    // (bad tuning data) gives nullopt and logs one error on `channel` per
+    // read, naming the table and, when given, who asked; the caller keeps
+    // its fallback.
+    static std::optional<float> StageValue(std::span<const float> table, int stage,
+                                           std::string_view tableName, std::string_view channel,
+                                           std::string_view who = {});
 };
 
 }  // namespace dw

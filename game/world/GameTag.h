@@ -331,4 +331,35 @@ constexpr int GameTag::ValueCount<GameTag::ButtonAction>() noexcept {
     return 2;
 }
 
+// How one step in a direction changes the column (dx) and the row (dy).
+// Rows grow downward, so Up is dy = -1. A value outside the enumeration
+// (bad data) is no step at all.
+struct DirectionOffset {
+    int dx = 0;
+    int dy = 0;
+};
+
+constexpr DirectionOffset OffsetOf(GameTag::Direction dir) noexcept {
+    using Dir = GameTag::Direction;
+    switch (dir) {
+        case Dir::Left:
+            return {-1, 0};
+        case Dir::Right:
+            return {1, 0};
+        case Dir::Up:
+            return {0, -1};
+        case Dir::Down:
+            return {0, 1};
+        case Dir::LeftDown:
+            return {-1, 1};
+        case Dir::RightDown:
+            return {1, 1};
+        case Dir::LeftUp:
+            return {-1, -1};
+        case Dir::RightUp:
+            return {1, -1};
+    }
+    return {};
+}
+
 }  // namespace dw

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Invariant.h"
+
 namespace dw {
 
 // A rectangular table indexed [row][column], stored row by row. Rows and
@@ -65,20 +67,20 @@ public:
     int storedRows() const { return storedRows_; }
 
     std::span<T> operator[](int row) {
-        assert(row >= firstRow_ && row < rows_);
+        engine::Invariant(row >= firstRow_ && row < rows_, "grid row out of range");
         return std::span<T>(cells_).subspan(Offset(row, 0), static_cast<std::size_t>(columns_));
     }
     std::span<const T> operator[](int row) const {
-        assert(row >= firstRow_ && row < rows_);
+        engine::Invariant(row >= firstRow_ && row < rows_, "grid row out of range");
         return std::span<const T>(cells_).subspan(Offset(row, 0),
                                                   static_cast<std::size_t>(columns_));
     }
     T& At(int row, int column) {
-        assert(Contains(row, column));
+        engine::Invariant(Contains(row, column), "grid cell out of range");
         return cells_[Offset(row, column)];
     }
     const T& At(int row, int column) const {
-        assert(Contains(row, column));
+        engine::Invariant(Contains(row, column), "grid cell out of range");
         return cells_[Offset(row, column)];
     }
 

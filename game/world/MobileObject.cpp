@@ -31,34 +31,6 @@ constexpr int kSoilEmpty = static_cast<int>(Kind::SoilEmpty);
 constexpr std::string_view kIdle = "Idle";
 constexpr std::string_view kWalk = "Walk";
 
-struct Offset {
-    int dx;
-    int dy;
-};
-
-// Rows grow downward, so Up is the row above.
-Offset OffsetOf(Dir dir) {
-    switch (dir) {
-        case Dir::Left:
-            return {-1, 0};
-        case Dir::Right:
-            return {1, 0};
-        case Dir::Up:
-            return {0, -1};
-        case Dir::Down:
-            return {0, 1};
-        case Dir::LeftDown:
-            return {-1, 1};
-        case Dir::RightDown:
-            return {1, 1};
-        case Dir::LeftUp:
-            return {-1, -1};
-        case Dir::RightUp:
-            return {1, -1};
-    }
-    return {0, 0};
-}
-
 // Sets the trigger of rest or walk and drops the other: the last request
 // wins, so a trigger left over from a strike (which no trigger interrupts)
 // cannot turn the next walk back to rest.
@@ -70,17 +42,6 @@ void AskFor(engine::Animator& anim, std::string_view trigger) {
 float MoveValue() {
     const BalanceManager* tuning = BalanceManager::instance.Get();
     return tuning != nullptr ? tuning->moveValue : Matrix::oneUnitSize;
-}
-
-// A stage's entry of a tuning table; a table too short for the stage is
-// logged once per read and gives the fallback.
-float StageEntry(const std::vector<float>& table, int stage, float fallback, const char* name) {
-    if (stage < 0 || static_cast<std::size_t>(stage) >= table.size()) {
-        engine::Log::Error("monsters", std::string("the tuning table ") + name +
-                                           " has no entry for stage " + std::to_string(stage));
-        return fallback;
-    }
-    return table[static_cast<std::size_t>(stage)];
 }
 
 }  // namespace
@@ -223,7 +184,7 @@ void MobileObject::Move(PathFind::Point current, PathFind::Point nextPoint) {
 
     Position& anchor = posList().front();
     MoveMatrix(type, dir, anchor.xIdx, anchor.yIdx);
-    const Offset step = OffsetOf(dir);
+    const DirectionOffset step = OffsetOf(dir);
     anchor.xIdx += step.dx;
     anchor.yIdx += step.dy;
 
@@ -241,7 +202,7 @@ void MobileObject::Move(PathFind::Point current, PathFind::Point nextPoint) {
 
 void MobileObject::MoveMatrix(GameTag::UnitType unitType, GameTag::Direction dir, int xIdx,
                               int yIdx) {
-    const Offset step = OffsetOf(dir);
+    const DirectionOffset step = OffsetOf(dir);
     const int a = xIdx + step.dx;
     const int c = yIdx + step.dy;
     if (!unitStateList.Contains(yIdx, xIdx) || !unitStateList.Contains(c, a)) {
@@ -330,11 +291,18 @@ void MobileObject::SetUpOnce(GameTag::UnitType kind,
         defaultHp = 1;
         hpWeight = 1;
     } else {
-        defaultDamage =
-            StageEntry(tuning->normalUnitDefaultPowers, stage, 0, "normalUnitDefaultPowers");
-        damageWeight = StageEntry(tuning->unitPowerWeights, stage, 1, "unitPowerWeights");
-        defaultHp = StageEntry(tuning->normalUnitDefaultHps, stage, 1, "normalUnitDefaultHps");
-        hpWeight = StageEntry(tuning->unitHpWeights, stage, 1, "unitHpWeights");
+        defaultDamage = BalanceManager::StageValue(tuning->normalUnitDefaultPowers, stage,
+                                                   "normalUnitDefaultPowers", "monsters")
+                            .value_or(0);
+        damageWeight = BalanceManager::StageValue(tuning->unitPowerWeights, stage,
+                                                  "unitPowerWeights", "monsters")
+                           .value_or(1);
+        defaultHp = BalanceManager::StageValue(tuning->normalUnitDefaultHps, stage,
+                                               "normalUnitDefaultHps", "monsters")
+                        .value_or(1);
+        hpWeight =
+            BalanceManager::StageValue(tuning->unitHpWeights, stage, "unitHpWeights", "monsters")
+                .value_or(1);
     }
     const float band = static_cast<float>(difficulty - 1);
     damage = defaultDamage * std::pow(damageWeight, band);

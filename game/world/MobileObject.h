@@ -41,9 +41,6 @@ public:
     static constexpr const char* kChaseRoutine = "Ready";
 
     engine::Ref<engine::Animator> animator;
-    // The health bar's fill, a child of this unit's object; its parent is the
-    // whole bar, shown or hidden as one.
-    engine::Transform* hpTr = nullptr;
     // The body parts: the hit flash and the break-apart death.
     std::vector<engine::Ref<engine::SpriteRenderer>> spList;
     // Damage of one blow on the hero.

@@ -17,9 +17,6 @@ namespace dw {
 class NoMobileObject : public UnitObject {
 public:
     engine::Ref<engine::Animator> animator;
-    // The health bar's fill, a child of this unit's object; its parent is the
-    // whole bar.
-    engine::Transform* hpTr = nullptr;
     // The body parts, for the hit flash and the break-apart death.
     std::vector<engine::Ref<engine::SpriteRenderer>> spList;
     // Ready to start an attack.

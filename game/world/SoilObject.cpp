@@ -21,15 +21,6 @@
 namespace dw {
 namespace {
 
-float PerStage(const std::vector<float>& table, int stage, const char* name) {
-    if (stage >= 0 && stage < static_cast<int>(table.size())) {
-        return table[static_cast<std::size_t>(stage)];
-    }
-    engine::Log::Error("map", std::string(name) + " has no entry for stage " +
-                                  std::to_string(stage) + "; 1 is used");
-    return 1;
-}
-
 void PlayEffect(GameTag::UnitType kind) {
     if (AcquireEffectManager* effects = AcquireEffectManager::instance.Get()) {
         effects->DoEffect(kind);
@@ -56,8 +47,10 @@ void SoilObject::InitOnce() {
     originDifficulty = stages->GetOriginDifficulty(row);
     difficulty = stages->GetDifficulty(row);
 
-    defaultHp = PerStage(balance->soilDefaultHps, stage, "soilDefaultHps");
-    hpWeight = PerStage(balance->unitHpWeights, stage, "unitHpWeights");
+    defaultHp = BalanceManager::StageValue(balance->soilDefaultHps, stage, "soilDefaultHps", "map")
+                    .value_or(1);
+    hpWeight = BalanceManager::StageValue(balance->unitHpWeights, stage, "unitHpWeights", "map")
+                   .value_or(1);
     hp = fullHp = defaultHp * std::pow(hpWeight, static_cast<float>(originDifficulty - 1));
 
     SetType();

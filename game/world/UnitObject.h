@@ -30,6 +30,10 @@ public:
     // that shows it.
     std::vector<std::string> images;
     engine::Ref<engine::SpriteRenderer> sr;
+    // The health bar's fill (of monsters that show one), a child of this
+    // unit's object; its parent is the whole bar, shown or hidden as one.
+    // Shrinking it in x empties the bar.
+    engine::Ref<engine::Transform> hpTr;
 
     float hp = 0;
     // hp never exceeds it.

@@ -3,6 +3,7 @@ list(APPEND DW_TEST_SOURCES
     engine/DriverInputTests.cpp
     engine/FrameOrderTests.cpp
     engine/LifecycleTests.cpp
+    engine/CurrentRuntimeTests.cpp
     engine/MathTests.cpp
     engine/ScriptDriverTests.cpp
     engine/PlayerPrefsTests.cpp

@@ -206,3 +206,34 @@ TEST(Shake, ThePauseFreezesIt) {
 }
 
 }  // namespace
+
+// Each kind keeps its own rest pose: a position shake started while the
+// rotation shakes neither sends the holder to the origin nor stops the
+// rotation, and both come back to where they rested.
+TEST(Shake, APositionShakeDuringARotationShakeLeavesBothToRest) {
+    engine::Runtime rt({});
+    engine::GameObject& cam = rt.CreateObject("Camera");
+    const engine::Vec3 restAt{1, 2, -10};
+    const engine::Vec3 restAngles{0, 0, 5};
+    cam.transform().SetLocalPosition(restAt);
+    cam.transform().SetLocalEulerAngles(restAngles);
+    auto& shaker = rt.CreateObject("Shaker").AddComponent<dw::CameraShaker>();
+    shaker.tr = cam.ref();
+    auto& tweens = engine::TweenManager::Of(rt);
+
+    shaker.ShakeRotation(1, 20, 40, 90);
+    rt.RunSeconds(0.3);
+    ASSERT_NE(cam.transform().localEulerAngles(), restAngles);
+    shaker.ShakePosition(0.4f, 0.3f, 30, 90);
+    EXPECT_EQ(tweens.activeCount(), 2u) << "the rotation shake runs on";
+    rt.RunSeconds(0.2);
+    EXPECT_NE(cam.transform().localPosition(), restAt);
+    EXPECT_NE(cam.transform().localPosition(), engine::Vec3::zero());
+
+    // A second position shake restarts from the position's rest pose.
+    shaker.ShakePosition(0.3f, 0.3f, 30, 90);
+    rt.RunSeconds(0.8);
+    EXPECT_EQ(cam.transform().localPosition(), restAt);
+    EXPECT_EQ(cam.transform().localEulerAngles(), restAngles);
+    EXPECT_FALSE(tweens.IsTweening(cam.transform()));
+}

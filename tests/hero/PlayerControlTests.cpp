@@ -144,7 +144,7 @@ struct DiagonalCase {
 
 class DiagonalStep : public testing::TestWithParam<DiagonalCase> {};
 
-TEST_P(DiagonalStep, FollowsTheCaseTable) {
+TEST_P(DiagonalStep, FollowsTheStepRules) {
     const DiagonalCase& c = GetParam();
     HeroRig rig;
     LayCell(rig, 3, 2, c.h, {c.hAnswer}, "H");
@@ -160,44 +160,42 @@ TEST_P(DiagonalStep, FollowsTheCaseTable) {
                   : x == 3 && y == 3 ? To::D
                                      : To::Stay;
     EXPECT_EQ(at, c.moves) << "hero at " << x << "," << y;
-    EXPECT_TRUE(rig.control->isWaiting) << "every diagonal row locks";
+    EXPECT_TRUE(rig.control->isWaiting) << "every diagonal step locks";
     EXPECT_EQ(rig.StateAfterAFrame(), c.state);
 }
 
 constexpr bool T = true;
 constexpr bool F = false;
 
-// The rows of the case table, then the kill table of rows 16, 19 and 20.
+// Each pattern of the two side cells and the target, then the kill rule of
+// the double attacks and digs.
 INSTANTIATE_TEST_SUITE_P(
-    Rows, DiagonalStep,
+    Patterns, DiagonalStep,
     testing::Values(
-        DiagonalCase{"R1_NeitherNeighbour", C::X, C::X, C::E, F, F, F, {}, To::Stay, "Idle"},
-        DiagonalCase{"R2_HOpen", C::E, C::X, C::M, F, F, F, {}, To::H, "Walk"},
-        DiagonalCase{"R3_HMonsterKilled", C::M, C::X, C::E, T, F, F, {"AH"}, To::H, "AttackNext"},
-        DiagonalCase{"R3_HMonsterLives", C::M, C::X, C::E, F, F, F, {"AH"}, To::Stay, "AttackNext"},
-        DiagonalCase{"R4_HSoilBroken", C::S, C::X, C::E, T, F, F, {"DH"}, To::H, "DigNext"},
-        DiagonalCase{"R4_HItemHolds", C::I, C::X, C::E, F, F, F, {"DH"}, To::Stay, "DigNext"},
-        DiagonalCase{"R5_HNoBreakNotDug", C::N, C::X, C::E, T, F, F, {}, To::Stay, "DigNext"},
-        DiagonalCase{"R6_VOpen", C::X, C::E, C::S, F, F, F, {}, To::V, "Walk"},
-        DiagonalCase{"R7_VMonsterKilled", C::X, C::M, C::E, F, T, F, {"AV"}, To::V, "AttackBottom"},
-        DiagonalCase{"R8_VSoilBroken", C::X, C::S, C::E, F, T, F, {"DV"}, To::V, "DigBottom"},
-        DiagonalCase{"R9_VNoBreakNotDug", C::X, C::N, C::E, F, T, F, {}, To::Stay, "DigBottom"},
-        DiagonalCase{"R10_AllOpen", C::E, C::E, C::E, F, F, F, {}, To::D, "Walk"},
+        DiagonalCase{"NeitherNeighbour", C::X, C::X, C::E, F, F, F, {}, To::Stay, "Idle"},
+        DiagonalCase{"HOpen", C::E, C::X, C::M, F, F, F, {}, To::H, "Walk"},
+        DiagonalCase{"HMonsterKilled", C::M, C::X, C::E, T, F, F, {"AH"}, To::H, "AttackNext"},
+        DiagonalCase{"HMonsterLives", C::M, C::X, C::E, F, F, F, {"AH"}, To::Stay, "AttackNext"},
+        DiagonalCase{"HSoilBroken", C::S, C::X, C::E, T, F, F, {"DH"}, To::H, "DigNext"},
+        DiagonalCase{"HItemHolds", C::I, C::X, C::E, F, F, F, {"DH"}, To::Stay, "DigNext"},
+        DiagonalCase{"HNoBreakNotDug", C::N, C::X, C::E, T, F, F, {}, To::Stay, "DigNext"},
+        DiagonalCase{"VOpen", C::X, C::E, C::S, F, F, F, {}, To::V, "Walk"},
+        DiagonalCase{"VMonsterKilled", C::X, C::M, C::E, F, T, F, {"AV"}, To::V, "AttackBottom"},
+        DiagonalCase{"VSoilBroken", C::X, C::S, C::E, F, T, F, {"DV"}, To::V, "DigBottom"},
+        DiagonalCase{"VNoBreakNotDug", C::X, C::N, C::E, F, T, F, {}, To::Stay, "DigBottom"},
+        DiagonalCase{"AllOpen", C::E, C::E, C::E, F, F, F, {}, To::D, "Walk"},
         DiagonalCase{
-            "R11_DMonsterKilled", C::E, C::E, C::M, F, F, T, {"AD"}, To::D, "AttackBottomNext"},
+            "DMonsterKilled", C::E, C::E, C::M, F, F, T, {"AD"}, To::D, "AttackBottomNext"},
         DiagonalCase{
-            "R11_DMonsterLives", C::E, C::E, C::M, F, F, F, {"AD"}, To::Stay, "AttackBottomNext"},
-        DiagonalCase{
-            "R12_DNoBreakSendsIntoV", C::E, C::E, C::N, F, F, F, {}, To::V, "DigBottomNext"},
-        DiagonalCase{"R13_DSoilBroken", C::E, C::E, C::S, F, F, T, {"DD"}, To::D, "DigBottomNext"},
-        DiagonalCase{
-            "R13_DItemHolds", C::E, C::E, C::I, F, F, F, {"DD"}, To::Stay, "DigBottomNext"},
-        DiagonalCase{
-            "R13_DWithoutObject", C::E, C::E, C::X, F, F, F, {}, To::Stay, "DigBottomNext"},
-        DiagonalCase{"R14_HOpenVMonster", C::E, C::M, C::M, F, T, T, {}, To::H, "Walk"},
-        DiagonalCase{"R14_HOpenVNoBreak", C::E, C::N, C::E, F, F, F, {}, To::H, "Walk"},
-        DiagonalCase{"R15_VOpenHSoil", C::S, C::E, C::S, T, F, T, {}, To::V, "Walk"},
-        DiagonalCase{"R16_OnlyHAndVAttackedWhenDIsNoMonster",
+            "DMonsterLives", C::E, C::E, C::M, F, F, F, {"AD"}, To::Stay, "AttackBottomNext"},
+        DiagonalCase{"DNoBreakSendsIntoV", C::E, C::E, C::N, F, F, F, {}, To::V, "DigBottomNext"},
+        DiagonalCase{"DSoilBroken", C::E, C::E, C::S, F, F, T, {"DD"}, To::D, "DigBottomNext"},
+        DiagonalCase{"DItemHolds", C::E, C::E, C::I, F, F, F, {"DD"}, To::Stay, "DigBottomNext"},
+        DiagonalCase{"DWithoutObject", C::E, C::E, C::X, F, F, F, {}, To::Stay, "DigBottomNext"},
+        DiagonalCase{"HOpenVMonster", C::E, C::M, C::M, F, T, T, {}, To::H, "Walk"},
+        DiagonalCase{"HOpenVNoBreak", C::E, C::N, C::E, F, F, F, {}, To::H, "Walk"},
+        DiagonalCase{"VOpenHSoil", C::S, C::E, C::S, T, F, T, {}, To::V, "Walk"},
+        DiagonalCase{"OnlyHAndVAttackedWhenDIsNoMonster",
                      C::M,
                      C::M,
                      C::S,
@@ -207,10 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {"AH", "AV"},
                      To::V,
                      "AttackBottomNext"},
-        DiagonalCase{"R17_HMonsterVSoil", C::M, C::S, C::S, T, T, T, {"AH"}, To::H, "AttackNext"},
+        DiagonalCase{"HMonsterVSoil", C::M, C::S, C::S, T, T, T, {"AH"}, To::H, "AttackNext"},
         DiagonalCase{
-            "R18_HNoBreakVMonster", C::N, C::M, C::S, F, F, F, {"AV"}, To::Stay, "AttackBottom"},
-        DiagonalCase{"R20_SoilSoilDOpenBothBreak",
+            "HNoBreakVMonster", C::N, C::M, C::S, F, F, F, {"AV"}, To::Stay, "AttackBottom"},
+        DiagonalCase{"SoilSoilDOpenBothBreak",
                      C::S,
                      C::S,
                      C::E,
@@ -221,23 +219,15 @@ INSTANTIATE_TEST_SUITE_P(
                      To::V,
                      "DigBottomNext"},
         DiagonalCase{
-            "R20_ItemAndNoBreak", C::I, C::N, C::S, T, F, T, {"DH", "DV"}, To::H, "DigBottomNext"},
+            "ItemAndNoBreak", C::I, C::N, C::S, T, F, T, {"DH", "DV"}, To::H, "DigBottomNext"},
         DiagonalCase{
-            "R20_OnlyVBreaks", C::N, C::S, C::M, F, T, F, {"DH", "DV"}, To::V, "DigBottomNext"},
-        DiagonalCase{"R20_NothingBreaks",
-                     C::S,
-                     C::I,
-                     C::S,
-                     F,
-                     F,
-                     F,
-                     {"DH", "DV"},
-                     To::Stay,
-                     "DigBottomNext"}),
+            "OnlyVBreaks", C::N, C::S, C::M, F, T, F, {"DH", "DV"}, To::V, "DigBottomNext"},
+        DiagonalCase{
+            "NothingBreaks", C::S, C::I, C::S, F, F, F, {"DH", "DV"}, To::Stay, "DigBottomNext"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Rows 16 (three monsters) and 19 (three soils): every outcome of the kill
-// table. h, v, d: whether H, V and D were freed.
+// Three monsters and three soils: every outcome of the kill rule (all three
+// freed: into D; else V; else H; else stay). h, v, d: whether H, V and D were freed.
 struct KillRow {
     bool h, v, d;
     To moves;
@@ -254,8 +244,8 @@ std::vector<DiagonalCase> KillTableCases() {
     for (const KillRow& k : kKillTable) {
         const std::string bits =
             std::string(k.h ? "H" : "h") + (k.v ? "V" : "v") + (k.d ? "D" : "d");
-        names.push_back("R16_" + bits);
-        names.push_back("R19_" + bits);
+        names.push_back("ThreeMonsters_" + bits);
+        names.push_back("ThreeSoils_" + bits);
     }
     for (std::size_t i = 0; i < std::size(kKillTable); ++i) {
         const KillRow& k = kKillTable[i];

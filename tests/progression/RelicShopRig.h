@@ -25,6 +25,7 @@
 #include "game/world/MapSelectionUIManager.h"
 #include "game/world/StageManager.h"
 #include "platform/LocalAnalyticsSdk.h"
+#include "scenarios/GameBoot.h"
 
 namespace dw::testing {
 
@@ -53,12 +54,8 @@ protected:
 
     // Boots into the lobby; the store holds what the test put there.
     void Launch() {
-        runtime.LoadScene(0);
-        for (int i = 0; i < 60 * 10 && runtime.activeScene().buildIndex != 1; ++i) {
-            runtime.RunFrames(1);
-        }
-        ASSERT_EQ(runtime.activeScene().buildIndex, 1);
-        runtime.RunFrames(2);
+        ASSERT_TRUE(scenario::BootToLobby(runtime));
+        runtime.RunFrames(1);
         ASSERT_NE(RelicShopManager::instance.Get(), nullptr);
     }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "content/BalanceValues.h"
 #include "engine/Graphics.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 #include "game/world/BalanceManager.h"
@@ -152,3 +156,30 @@ TEST(GameConfig, SixtyFramesASecondWithoutVerticalSync) {
 }
 
 }  // namespace
+
+// The one per-stage look-up: an entry inside the table is read as it is;
+// a stage outside it gives nothing and one error naming the table and who
+// asked, on the caller's channel.
+TEST(BalanceStageValue, ReadsInsideTheTableAndLogsEveryMissOnce) {
+    const std::vector<float> table{4, 5, 6};
+    struct Case {
+        int stage;
+        std::optional<float> expected;
+    };
+    for (const Case c : {Case{0, 4.0f}, Case{2, 6.0f}, Case{3, std::nullopt},
+                         Case{-1, std::nullopt}, Case{1000, std::nullopt}}) {
+        engine::LogCapture log;
+        EXPECT_EQ(dw::BalanceManager::StageValue(table, c.stage, "soilDefaultHps", "map", "Mummy"),
+                  c.expected)
+            << "stage " << c.stage;
+        if (c.expected) {
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            ASSERT_EQ(log.lines().size(), 1u) << "stage " << c.stage;
+            EXPECT_EQ(log.lines()[0].level, engine::LogLevel::Error);
+            EXPECT_EQ(log.lines()[0].channel, "map");
+            EXPECT_EQ(log.lines()[0].message, "soilDefaultHps has no entry for stage " +
+                                                  std::to_string(c.stage) + " (Mummy)");
+        }
+    }
+}

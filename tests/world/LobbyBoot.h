@@ -8,6 +8,7 @@
 #include "game/world/InfinityStat.h"
 #include "game/world/MapSelectionUIManager.h"
 #include "game/world/StageManager.h"
+#include "scenarios/GameBoot.h"
 
 namespace dw::test {
 
@@ -26,16 +27,6 @@ inline void ResetAppStatics() {
     Inventory::totalJewerly = {};
 }
 
-// Runs frames from the boot scene until the lobby is active, for at most
-// ten seconds of the engine's clock; true once it is.
-inline bool RunUntilLobby(engine::Runtime& runtime) {
-    for (int i = 0; i < 60 * 10; ++i) {
-        if (runtime.activeScene().buildIndex == 1) {
-            return true;
-        }
-        runtime.RunFrames(1);
-    }
-    return runtime.activeScene().buildIndex == 1;
-}
+using scenario::RunUntilLobby;
 
 }  // namespace dw::test

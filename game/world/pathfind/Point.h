@@ -31,8 +31,8 @@ public:
 
 }  // namespace dw::PathFind
 
-// x XOR y, so points hash as the game has always hashed them (mirrored
-// points collide; at window sizes that never matters).
+// x XOR y: cheap and good enough for the search's small windows (mirrored
+// points collide, which costs a probe, never a wrong answer).
 template <>
 struct std::hash<dw::PathFind::Point> {
     std::size_t operator()(const dw::PathFind::Point& p) const noexcept {
