@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -34,6 +35,17 @@ constexpr const char* kOpenSettings =
 
 std::string LedgerOption(const fs::path& ledger) {
     return "--store-ledger '" + ledger.string() + "'";
+}
+
+// A store account beside the run's data directory that bought `products`
+// in another one, each purchase acknowledged there; its ledger option.
+std::string AccountOwning(const BinaryRun& run, std::initializer_list<const char*> products) {
+    const fs::path account = run.Dir() / "account.json";
+    platform::StoreLedger made(account);
+    for (const char* product : products) {
+        made.Acknowledge(made.Add(product).transactionId);
+    }
+    return LedgerOption(account);
 }
 
 TEST(SettingsRestoreRun, ANoAdsPackBoughtInAnEarlierDataDirectoryComesBackOnceInAFreshOne) {
@@ -105,17 +117,13 @@ TEST(SettingsRestoreRun, ANoAdsPackBoughtInAnEarlierDataDirectoryComesBackOnceIn
 
 TEST(SettingsRestoreRun, AFailedRestoreSaysSoAndChangesNothing) {
     BinaryRun run;
-    const fs::path account = run.Dir() / "account.json";
-    {
-        platform::StoreLedger made(account);
-        made.Acknowledge(made.Add("dunewarden_noads_pack").transactionId);
-    }
+    const std::string account = AccountOwning(run, {"dunewarden_noads_pack"});
     ASSERT_EQ(run.RunScript(std::string(kToLobby) + kOpenSettings +
                                 "store restore-fail Unknown\n"
                                 "tap RestoreButton\n"
                                 "wait 0.7\n"
                                 "dump {dir}/failed.json\n",
-                            LedgerOption(account)),
+                            account),
               0)
         << run.Errors();
     const json before = run.Dump("before");
@@ -128,6 +136,23 @@ TEST(SettingsRestoreRun, AFailedRestoreSaysSoAndChangesNothing) {
     for (const char* key : {"NoAds", "NoAdsPackBuy", "IapGranted_SIM.1"}) {
         EXPECT_FALSE(failed["prefs"].contains(key)) << key;
     }
+}
+
+// The notice speaks the game's language.
+TEST(SettingsRestoreRun, InKoreanTheNoticeNamesTheRestoredPacksInKorean) {
+    BinaryRun run;
+    const std::string account =
+        AccountOwning(run, {"dunewarden_starter_pack", "dunewarden_noads_pack"});
+    ASSERT_EQ(run.RunScript(std::string("language korean\n") + kToLobby + kOpenSettings +
+                                "tap RestoreButton\n"
+                                "wait 0.7\n"
+                                "dump {dir}/restored.json\n",
+                            account),
+              0)
+        << run.Errors();
+    const json restored = run.Dump("restored");
+    EXPECT_EQ(restored["settings"]["restoreNotice"], "복원 완료: 스타터 팩, 광고 제거 팩");
+    EXPECT_EQ(restored["cashShop"]["soldOut"], json::array({true, true}));
 }
 
 class SettingsPrivacyRun : public ::testing::Test, protected BinaryRun {
