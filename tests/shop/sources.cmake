@@ -2,3 +2,4 @@ list(APPEND DW_TEST_SOURCES shop/StoreCatalogueTests.cpp
                             shop/StorePurchaseTests.cpp
                             shop/SaleWindowTests.cpp
                             shop/BuyEffectTests.cpp)
+list(APPEND DW_TEST_SOURCES shop/StoreRestoreTests.cpp)
