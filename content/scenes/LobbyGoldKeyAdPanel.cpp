@@ -45,22 +45,14 @@ void AddOpenButton(engine::Runtime& rt, GoldKeyAdManager& manager) {
 }
 
 void AddWidgets(engine::Runtime& rt, GoldKeyAdManager& manager, GoldKeyAdUIManager& ui) {
-    const ShadedWindow popUp = AddShadedWindow(
-        rt, {"GoldKeyAdCanvas", "GoldKeyAdPanel", "GoldKeyAdWindow"}, kPanelOrder, kWindowSize);
+    const TitledPopUp titled = AddTitledPopUp(
+        rt, "GoldKeyAd", kPanelOrder, kWindowSize, Captions::Of(rt, "FreeKeys"), manager,
+        "GoldKeyAdManager::CloseGoldKeyAdPanel", "GoldKeyAdManager::ChangeCloseButton");
+    const ShadedWindow& popUp = titled.window;
     engine::Transform& root = popUp.window->transform();
-    PopUpPanelEffect& effect = AddPopUpEffect(popUp);
-    ui.popUpPanelEffect = effect.RefTo(&effect);
-
-    AddLabel(rt, "GoldKeyAdTitle", root, {0.5f, 0.5f}, {0, 420}, {640, 110},
-             Captions::Of(rt, "FreeKeys"), 68)
-        .outlineWidth = 3;
+    ui.popUpPanelEffect = titled.effect->RefTo(titled.effect);
     ui.quitButtonSprites = {"ButtonPressed", "CloseButton"};
-    engine::Button& quit =
-        AddPictureButton(rt, "GoldKeyAdCloseButton", root, {380, 440}, {130, 130}, "CloseButton",
-                         Captions::Of(rt, "CloseMark"), 52);
-    quit.onClick.AddBinding(manager, "GoldKeyAdManager::CloseGoldKeyAdPanel");
-    AddHoldLook(quit, manager, "GoldKeyAdManager::ChangeCloseButton");
-    AddBackKey(popUp.shade->gameObject(), &manager, "GoldKeyAdManager::CloseGoldKeyAdPanel");
+    engine::Button& quit = *titled.close;
 
     // The sentence wraps in its box; Korean glyphs are wider, so smaller.
     engine::Text& question =

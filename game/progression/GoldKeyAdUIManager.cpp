@@ -8,6 +8,7 @@
 #include "game/shell/CountUpLabel.h"
 #include "game/shell/LocalizationString.h"
 #include "game/shell/PopUpPanelEffect.h"
+#include "game/shell/SpritePairLook.h"
 #include "game/shop/CashShopSaleTimer.h"
 #include "game/shop/ShopTimer.h"
 
@@ -15,13 +16,6 @@ namespace dw {
 namespace {
 
 constexpr double kCountdownSeconds = 1;
-
-void SetLook(const engine::Ref<engine::Image>& image, const std::array<std::string, 2>& sprites,
-             bool isOn) {
-    if (engine::Image* i = image.Get()) {
-        i->SetSprite(sprites[isOn ? 0 : 1]);
-    }
-}
 
 }  // namespace
 
@@ -88,11 +82,11 @@ void GoldKeyAdUIManager::SetRemainAdCountText(int currentCount, int fullCount) {
 }
 
 void GoldKeyAdUIManager::SetAdButtonImage(bool isOn) {
-    SetLook(adButtonImage, adButtonSprites, isOn);
+    ShowSpritePair(adButtonImage, adButtonSprites, isOn);
 }
 
 void GoldKeyAdUIManager::SetQuitButtonImage(bool isOn) {
-    SetLook(quitButtonImage, quitButtonSprites, isOn);
+    ShowSpritePair(quitButtonImage, quitButtonSprites, isOn);
 }
 
 void GoldKeyAdUIManager::SetGoldKeyCountTextWithAnim(int current, int next) {
