@@ -19,6 +19,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/GAManager.h"
 #include "game/shop/NoAdsInfoText.h"
+#include "game/world/ObjectPoolingManager.h"
 #include "game/world/ResultManager.h"
 #include "game/world/ResultUIManager.h"
 
@@ -197,6 +198,16 @@ void AddAdFacade(engine::Runtime& rt) {
     rt.CreateObject("GAManager").AddComponent<GAManager>();
     auto& facade = rt.CreateObject("AdManager").AddComponent<AdManager>();
     facade.noAdsInfoText = NoAdsInfoTemplate();
+}
+
+void EnsureAdFacade(engine::Runtime& rt) {
+    if (rt.FindObjectOfType<AdManager>(true) != nullptr) {
+        return;
+    }
+    if (rt.FindObjectOfType<ObjectPoolingManager>(true) == nullptr) {
+        rt.CreateObject("ObjectPoolingManager").AddComponent<ObjectPoolingManager>();
+    }
+    AddAdFacade(rt);
 }
 
 void InstallResultBindings(engine::Runtime& rt) {

@@ -4,9 +4,11 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
+#include "game/progression/GoldKeyAdManager.h"
 #include "game/progression/Saturating.h"
 #include "game/progression/SavedInt.h"
 #include "game/services/Appsflyer.h"
+#include "game/services/GAManager.h"
 #include "game/services/MopubCommunicator.h"
 #include "game/services/Quellan/CrossPromotion.h"
 #include "game/world/ObjectPoolingManager.h"
@@ -67,6 +69,10 @@ void AdManager::ShowRewardedOffer(void (AdManager::*routine)()) {
 
 void AdManager::ShowPlayRewardRv() {
     ShowRewardedOffer(&AdManager::PlayRewardRoutine);
+}
+
+void AdManager::ShowGoldKeyRv() {
+    ShowRewardedOffer(&AdManager::GoldKeyRewardRoutine);
 }
 
 void AdManager::test_rv() {
@@ -131,9 +137,31 @@ void AdManager::PlayRewardRoutine() {
     }
 }
 
+void AdManager::GoldKeyRewardRoutine() {
+    GoldKeyAdManager* offer = GoldKeyAdManager::instance.Get();
+    if (offer == nullptr) {
+        engine::Log::Warning(kChannel, "gold-key video watched with no offer to pay");
+    } else if (offer->GetReward()) {
+        // A report of a video that was already paid counts for nothing.
+        ReportRewardedVideo(&GAManager::SendMessage_GoldKeyRv);
+    }
+    if (MopubCommunicator* driver = Driver()) {
+        driver->loadVideo();
+    }
+}
+
 void AdManager::CountRewardedVideo() {
+    ReportRewardedVideo(nullptr);
+}
+
+void AdManager::ReportRewardedVideo(void (GAManager::*analyticsEvent)()) {
     if (Quellan::Event::QuellanTracker* t = tracker.Get()) {
         t->triggerSeeAdsReward();
+    }
+    if (analyticsEvent != nullptr) {
+        if (GAManager* analytics = GAManager::Instance()) {
+            (analytics->*analyticsEvent)();
+        }
     }
     SendAttribution("ADS", "Watch_RV");
     SendAttribution("ADS", "Watch_AD");

@@ -10,6 +10,7 @@
 
 namespace dw {
 
+class GAManager;
 class MopubCommunicator;
 
 // The game's single entry point for advertising: the no-ads flag, the
@@ -51,6 +52,9 @@ public:
     // The rewarded video that multiplies the staged run's take. With no
     // video ready it requests one and shows the notice; nothing is paid.
     void ShowPlayRewardRv();
+    // The rewarded video for one gold key of the lobby's offer
+    // (GoldKeyAdManager::GetReward on the registered offer).
+    void ShowGoldKeyRv();
     // The end-of-run interstitial, when the maker library's pacing allows
     // one.
     void ShowPlayEndIs();
@@ -77,7 +81,11 @@ private:
     // for and the notice shows.
     void ShowRewardedOffer(void (AdManager::*routine)());
     void PlayRewardRoutine();
+    void GoldKeyRewardRoutine();
     void CountRewardedVideo();
+    // What follows every paid reward: the tracker, the offer's analytics
+    // event (none when null), attribution and the install's count.
+    void ReportRewardedVideo(void (GAManager::*analyticsEvent)());
     static void SendAttribution(std::string_view mainName, std::string_view subName);
     static MopubCommunicator* Driver();
 
