@@ -432,8 +432,8 @@ void Runtime::TearDown(GameObject& root) {
     }
     for (std::size_t i = first; i < last; ++i) {
         GameObject* o = torn_[i];
-        for (std::size_t i = 0; i < o->components_.size(); ++i) {
-            std::shared_ptr<Component> c = o->components_[i];
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            std::shared_ptr<Component> c = o->components_[k];
             if (c->destroyed_) {
                 continue;
             }

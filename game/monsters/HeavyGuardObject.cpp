@@ -25,10 +25,10 @@ void HeavyGuardObject::AttackAnim() {
     GuardActions::AttackTestAtAnchor(*this, GuardTriggerTable::Of(kind_));
 }
 
-void HeavyGuardObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+void HeavyGuardObject::DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
                                        bool isInstantKill) {
     (void)isInstantKill;
-    GuardActions::ShowHeavyHit(*this, damage, isCritical, isSubHit);
+    GuardActions::ShowHeavyHit(*this, damageTaken, isCritical, isSubHit);
 }
 
 void HeavyGuardObject::Die() {

@@ -22,7 +22,8 @@ public:
 
     void Init() override;
     void AttackAnim() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
+    void DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
+                         bool isInstantKill) override;
     void Die() override;
 
 protected:

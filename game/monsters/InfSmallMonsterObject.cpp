@@ -17,9 +17,9 @@ void InfSmallMonsterObject::AttackAnim() {
     GuardActions::AttackTestAtAnchor(*this, GuardTriggerTable::EightNeighbours());
 }
 
-void InfSmallMonsterObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+void InfSmallMonsterObject::DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
                                             bool isInstantKill) {
-    EndlessMonsterActions::ShowSmallHit(*this, damage, isCritical, isSubHit, isInstantKill);
+    EndlessMonsterActions::ShowSmallHit(*this, damageTaken, isCritical, isSubHit, isInstantKill);
 }
 
 void InfSmallMonsterObject::Die() {

@@ -16,7 +16,8 @@ public:
     void InitOnce() override;
     void Init() override {}
     void AttackAnim() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
+    void DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
+                         bool isInstantKill) override;
     void Die() override;
 
 protected:

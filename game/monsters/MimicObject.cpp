@@ -22,9 +22,9 @@ void MimicObject::AttackAnim() {
     GuardActions::AttackTestAtAnchor(*this, GuardTriggerTable::Of(kKind));
 }
 
-void MimicObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+void MimicObject::DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
                                   bool isInstantKill) {
-    GuardActions::ShowLightHit(*this, damage, isCritical, isSubHit, isInstantKill);
+    GuardActions::ShowLightHit(*this, damageTaken, isCritical, isSubHit, isInstantKill);
 }
 
 void MimicObject::Die() {

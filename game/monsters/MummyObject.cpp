@@ -18,9 +18,9 @@ void MummyObject::Init() {
     ShoutOut();
 }
 
-void MummyObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+void MummyObject::DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
                                   bool isInstantKill) {
-    ShowHit(damage, isCritical, isSubHit, isInstantKill);
+    ShowHit(damageTaken, isCritical, isSubHit, isInstantKill);
 }
 
 void MummyObject::Die() {

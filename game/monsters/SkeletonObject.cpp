@@ -16,9 +16,9 @@ void SkeletonObject::Init() {
     SetUpActivation();
 }
 
-void SkeletonObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+void SkeletonObject::DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
                                      bool isInstantKill) {
-    ShowHit(damage, isCritical, isSubHit, isInstantKill);
+    ShowHit(damageTaken, isCritical, isSubHit, isInstantKill);
 }
 
 void SkeletonObject::Die() {

@@ -29,7 +29,8 @@ public:
 
     void InitOnce() override;
     void Init() override;
-    void DoCounterAttack(float damage, bool isCritical, bool isSubHit, bool isInstantKill) override;
+    void DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
+                         bool isInstantKill) override;
     void Die() override;
 
     // The walk's rattle, raised by the skeleton's animation events.

@@ -15,9 +15,9 @@ void SkullObject::Init() {
     SetUpActivation();
 }
 
-void SkullObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+void SkullObject::DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
                                   bool isInstantKill) {
-    ShowHit(damage, isCritical, isSubHit, isInstantKill);
+    ShowHit(damageTaken, isCritical, isSubHit, isInstantKill);
 }
 
 void SkullObject::Die() {

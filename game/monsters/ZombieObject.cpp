@@ -17,9 +17,9 @@ void ZombieObject::Init() {
     ShoutOut();
 }
 
-void ZombieObject::DoCounterAttack(float damage, bool isCritical, bool isSubHit,
+void ZombieObject::DoCounterAttack(float damageTaken, bool isCritical, bool isSubHit,
                                    bool isInstantKill) {
-    ShowHit(damage, isCritical, isSubHit, isInstantKill);
+    ShowHit(damageTaken, isCritical, isSubHit, isInstantKill);
 }
 
 void ZombieObject::Die() {

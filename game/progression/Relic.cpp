@@ -37,8 +37,8 @@ constexpr std::array<RelicTexts, 9> kTexts{{
 
 }  // namespace
 
-Relic::Relic(int number, Grade grade, int maxLevel, float getchaRatio)
-    : grade(grade), maxLevel(maxLevel), getchaRatio(getchaRatio), number_(number) {}
+Relic::Relic(int number, Grade relicGrade, int levelCap, float drawRatio)
+    : grade(relicGrade), maxLevel(levelCap), getchaRatio(drawRatio), number_(number) {}
 
 std::string Relic::LevelKey() const {
     return GameTag::PrefixedKey(GameTag::LocalKey::Relic_Level, number_);

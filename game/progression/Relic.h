@@ -59,7 +59,7 @@ public:
     static float TuningValue(float BalanceManager::*field, float fallback);
 
 protected:
-    Relic(int number, Grade grade, int maxLevel, float getchaRatio);
+    Relic(int number, Grade relicGrade, int levelCap, float drawRatio);
 
     // Init and Upgrade of the relics whose bonus is base x level.
     void InitWithBase(float base);

@@ -256,14 +256,15 @@ void MobileObject::DoAttack() {
     }
 }
 
-void MobileObject::SetUpOnce(GameTag::UnitType kind,
-                             std::span<const std::array<std::string, kStageCount>* const> images,
-                             int length, engine::Vec2 offset) {
+void MobileObject::SetUpOnce(
+    GameTag::UnitType kind,
+    std::span<const std::array<std::string, kStageCount>* const> stageImages, int length,
+    engine::Vec2 offset) {
     type = kind;
     const int stage = StageManager::currentStage();
     if (stage >= 0 && stage < kStageCount) {
-        for (std::size_t i = 0; i < images.size() && i < spList.size(); ++i) {
-            const std::string& sprite = (*images[i])[static_cast<std::size_t>(stage)];
+        for (std::size_t i = 0; i < stageImages.size() && i < spList.size(); ++i) {
+            const std::string& sprite = (*stageImages[i])[static_cast<std::size_t>(stage)];
             if (engine::SpriteRenderer* part = spList[i].Get();
                 part != nullptr && !sprite.empty()) {
                 part->SetSprite(sprite);

@@ -112,12 +112,12 @@ protected:
     void StartChase() { StartRoutine(kChaseRoutine, Ready()); }
 
     // The shared one-time set-up of the kinds: the stage's sprites on the
-    // parts (renderer i takes entry `stage` of images[i]), the band of the
+    // parts (renderer i takes entry `stage` of stageImages[i]), the band of the
     // anchor row, the window, the offset from the cell's centre, and damage
     // and health from the stage's tables grown by the band.
     void SetUpOnce(GameTag::UnitType kind,
-                   std::span<const std::array<std::string, kStageCount>* const> images, int length,
-                   engine::Vec2 offset);
+                   std::span<const std::array<std::string, kStageCount>* const> stageImages,
+                   int length, engine::Vec2 offset);
     // The shared set-up at each activation: the bar hidden, "Idle" from its
     // start and the chase started.
     void SetUpActivation();

@@ -89,7 +89,11 @@ void ResultUIManager::SetStonePlateText(int count, int maxCount) {
 
 void ResultUIManager::SetAdMultipleText(int value) {
     if (engine::Text* label = adMutipleCountText.Get()) {
-        label->SetText("x" + std::to_string(value));
+        // Appended rather than "x" + ...: GCC 12's release build reports a
+        // false overlap (-Wrestrict) for a literal inserted before a string.
+        std::string text = "x";
+        text += std::to_string(value);
+        label->SetText(text);
     }
 }
 

@@ -123,7 +123,9 @@ TEST_P(SoakStage, AGrownHeroDigsAroundTheEntryWithoutAnError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, SoakStage, ::testing::Values(1, 2, 3, 4, 5),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param); });
+                         [](const auto& caseInfo) {
+                             return "Stage" + std::to_string(caseInfo.param);
+                         });
 
 TEST_F(SoakRun, AWeakHerosDeathOpensTheResultAndRetryAndHomeWork) {
     ASSERT_EQ(

@@ -353,6 +353,6 @@ INSTANTIATE_TEST_SUITE_P(Stored, TutorialRestart,
                          ::testing::Values(RestartCase{"Absent", ""},
                                            RestartCase{"AnInt", "pref set Tutorial int 1\n"},
                                            RestartCase{"Text", "pref set Tutorial text yes\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Animator, AnimatorEventTiming,
                                            EventTimingCase{"DoubleSpeed", 2, 1, 8},
                                            EventTimingCase{"HalfTimeScale", 1, 0.5f, 32},
                                            EventTimingCase{"HeroSpeed", 3, 1, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(AnimatorTest, EventsFireInOrderAndTheClipEndLeadsOn) {
     anim.Play("Attack");

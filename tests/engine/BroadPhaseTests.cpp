@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, BroadPhaseCells,
                                          CellCase{"SeveralColliders", 5.0f},
                                          // Not a usable size: the step falls back to 1.
                                          CellCase{"Zero", 0.0f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A trigger far larger than a cell, over colliders in many of its cells,
 // some of them negative: each pair is raised once on each side, and the

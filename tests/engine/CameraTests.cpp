@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {0, 0.1f, 1, 0.8f},
                        {621, 1104 + 883.2f, 0},
                        {0, 11, -10}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Camera, ViewportIsAShareOfTheScreenInPixels) {
     UiScene s;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                               1080.0f / 2208,
                               {(1920 - 1242 * 1080.0f / 2208) / 2, 0, 1242 * 1080.0f / 2208, 1080}},
                       FitCase{"Native", 1242, 2208, 1, {0, 0, 1242, 2208}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Letterbox, PointsInTheBarsFallOutsideTheScreen) {
     const Letterbox box = Letterbox::Fit(1242, 2208, 1000, 960);

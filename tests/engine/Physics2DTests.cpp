@@ -174,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Turned 45 degrees, the second box's corner reaches 0.707 towards the first.
         OverlapCase{"TurnedBoxCornerReaches", true, {1, 1}, true, {1, 1}, {1.15f, 0}, 45, true},
         OverlapCase{"TurnedBoxCornerShort", true, {1, 1}, true, {1, 1}, {1.25f, 0}, 45, false}),
-    [](const testing::TestParamInfo<OverlapCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OverlapCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(Physics2D, TwoSolidCollidersRaiseNothing) {
     Runtime rt({});
@@ -326,11 +328,11 @@ TEST_P(Physics2DSilence, RaisesNothing) {
     EXPECT_EQ(entries, 0);
 }
 
-std::string SilenceName(const testing::TestParamInfo<Silence>& info) {
+std::string SilenceName(const testing::TestParamInfo<Silence>& caseInfo) {
     constexpr const char* kNames[] = {
         "TriggerDisabled",     "TriggerObjectInactive", "OtherDisabled",   "OtherObjectInactive",
         "OtherParentInactive", "OtherBodyNotSimulated", "TriggerDestroyed"};
-    return kNames[static_cast<int>(info.param)];
+    return kNames[static_cast<int>(caseInfo.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Physics2DSilence,
@@ -418,7 +420,9 @@ INSTANTIATE_TEST_SUITE_P(
         CastCase{"NoMaskedLayerOnTheLine", {"Default"}, {0, 0}, {6, 0}, nullptr, 0},
         CastCase{"StartingInsideHitsAtTheStart", {"Player"}, {0.1f, 0}, {6, 0}, "hero", 0.1f},
         CastCase{"PassingBeside", {"Map", "Monster"}, {0, 2}, {6, 2}, nullptr, 0}),
-    [](const testing::TestParamInfo<CastCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CastCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(Physics2D, LinecastSkipsCollidersOutOfTheWorld) {
     Runtime rt({});

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 60}, {0, 0}, {400, 60}, {0, 100}},
         LayoutCase{
             "BottomRightPivot", {1, 0}, {1, 0}, {1, 0}, {80, 40}, {-10, 10}, {80, 40}, {190, -90}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RectTransform, LocalPositionAndAnchoredPositionMoveTogether) {
     UiScene s;

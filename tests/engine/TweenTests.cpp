@@ -140,68 +140,71 @@ INSTANTIATE_TEST_SUITE_P(
     Tween, TransformTweens,
     ::testing::Values(
         TransformCase{"LocalMove",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          return m.LocalMove(t, {3, 9, 0}, 1);
+                      [](TweenManager& m, Transform& moved) -> Tween& {
+                          return m.LocalMove(moved, {3, 9, 0}, 1);
                       },
-                      [](const Transform& t) { return t.localPosition(); },
+                      [](const Transform& moved) { return moved.localPosition(); },
                       {2, 7, 0},
                       {3, 9, 0}},
-        TransformCase{"WorldMove",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          return m.Move(t, t.position() + Vec3{2, 4, 0}, 1);
-                      },
-                      [](const Transform& t) { return t.position() - t.parent()->position(); },
-                      Vec3{1, 5, 0} + Vec3{1, 2, 0}, Vec3{1, 5, 0} + Vec3{2, 4, 0}},
-        TransformCase{"WorldMoveXOnly",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          return m.MoveX(t, t.position().x + 2, 1);
-                      },
-                      [](const Transform& t) { return t.position() - t.parent()->position(); },
-                      Vec3{1, 5, 0} + Vec3{1, 0, 0}, Vec3{1, 5, 0} + Vec3{2, 0, 0}},
-        TransformCase{"LocalMoveYOnly",
-                      [](TweenManager& m, Transform& t) -> Tween& { return m.LocalMoveY(t, 9, 1); },
-                      [](const Transform& t) { return t.localPosition(); },
-                      {1, 7, 0},
-                      {1, 9, 0}},
+        TransformCase{
+            "WorldMove",
+            [](TweenManager& m, Transform& moved) -> Tween& {
+                return m.Move(moved, moved.position() + Vec3{2, 4, 0}, 1);
+            },
+            [](const Transform& moved) { return moved.position() - moved.parent()->position(); },
+            Vec3{1, 5, 0} + Vec3{1, 2, 0}, Vec3{1, 5, 0} + Vec3{2, 4, 0}},
+        TransformCase{
+            "WorldMoveXOnly",
+            [](TweenManager& m, Transform& moved) -> Tween& {
+                return m.MoveX(moved, moved.position().x + 2, 1);
+            },
+            [](const Transform& moved) { return moved.position() - moved.parent()->position(); },
+            Vec3{1, 5, 0} + Vec3{1, 0, 0}, Vec3{1, 5, 0} + Vec3{2, 0, 0}},
+        TransformCase{
+            "LocalMoveYOnly",
+            [](TweenManager& m, Transform& moved) -> Tween& { return m.LocalMoveY(moved, 9, 1); },
+            [](const Transform& moved) { return moved.localPosition(); },
+            {1, 7, 0},
+            {1, 9, 0}},
         TransformCase{"Scale",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          return m.Scale(t, {3, 5, 0}, 1);
+                      [](TweenManager& m, Transform& moved) -> Tween& {
+                          return m.Scale(moved, {3, 5, 0}, 1);
                       },
-                      [](const Transform& t) { return t.localScale(); },
+                      [](const Transform& moved) { return moved.localScale(); },
                       {2, 3, 0.5f},
                       {3, 5, 0}},
         TransformCase{"RotateTheShortWay",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          return m.LocalRotate(t, {0, 0, 10}, 1);
+                      [](TweenManager& m, Transform& moved) -> Tween& {
+                          return m.LocalRotate(moved, {0, 0, 10}, 1);
                       },
-                      [](const Transform& t) { return t.localEulerAngles(); },
+                      [](const Transform& moved) { return moved.localEulerAngles(); },
                       {0, 0, 360},
                       {0, 0, 10}},
         TransformCase{"WorldRotate",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          t.parent()->SetLocalEulerAngles({0, 0, 30});  // world 380
-                          return m.Rotate(t, {0, 0, 40}, 1);
+                      [](TweenManager& m, Transform& moved) -> Tween& {
+                          moved.parent()->SetLocalEulerAngles({0, 0, 30});  // world 380
+                          return m.Rotate(moved, {0, 0, 40}, 1);
                       },
-                      [](const Transform& t) { return t.eulerAngles(); },
+                      [](const Transform& moved) { return moved.eulerAngles(); },
                       {0, 0, 390},
                       {0, 0, 40}},
         TransformCase{"FullTurnAboutTheVerticalAxis",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          t.SetLocalEulerAngles({});
-                          return m.LocalRotate(t, {0, 360, 0}, 1, RotateMode::Beyond360);
+                      [](TweenManager& m, Transform& moved) -> Tween& {
+                          moved.SetLocalEulerAngles({});
+                          return m.LocalRotate(moved, {0, 360, 0}, 1, RotateMode::Beyond360);
                       },
-                      [](const Transform& t) { return t.localEulerAngles(); },
+                      [](const Transform& moved) { return moved.localEulerAngles(); },
                       {0, 180, 0},
                       {0, 360, 0}},
         TransformCase{"FullTurnAskedTheShortWayStaysPut",
-                      [](TweenManager& m, Transform& t) -> Tween& {
-                          t.SetLocalEulerAngles({});
-                          return m.LocalRotate(t, {0, 360, 0}, 1);
+                      [](TweenManager& m, Transform& moved) -> Tween& {
+                          moved.SetLocalEulerAngles({});
+                          return m.LocalRotate(moved, {0, 360, 0}, 1);
                       },
-                      [](const Transform& t) { return t.localEulerAngles(); },
+                      [](const Transform& moved) { return moved.localEulerAngles(); },
                       {0, 0, 0},
                       {0, 360, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- timing ------------------------------------------------------------------------
 
@@ -243,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Tween, TweenClock,
                                            ClockCase{"ScaledHalf", false, 0.5f, 0.25f},
                                            ClockCase{"UnscaledPaused", true, 0, 0.5f},
                                            ClockCase{"UnscaledHalf", true, 0.5f, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TweenTest, DelayWaitsAndTheStartIsReadWhenItEnds) {
     tw.LocalMoveX(tr, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f);
@@ -292,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"YoyoDoneBackAtTheStart", 2, LoopType::Yoyo, 2.0, 0, 2, true},
                       LoopCase{"EndlessYoyoNeverCompletes", -1, LoopType::Yoyo, 10.5, 0.5f, 10,
                                false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TweenTest, PausedTweensHoldAndResume) {
     bool done = false;
@@ -400,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartFrameCase{"BetweenFrameSteps", 0.21f, 0, 13},
                       // nothing to count: it lands in its own frame's tween phase
                       StartFrameCase{"ZeroLengthSetsAtOnce", 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- killing by target ---------------------------------------------------------------
 
@@ -438,7 +441,7 @@ TEST_P(KillByTarget, StopsOnlyThatTargetsTweens) {
 INSTANTIATE_TEST_SUITE_P(Tween, KillByTarget,
                          ::testing::Values(KillCase{"WithoutCompleting", false, 0.5f, 0},
                                            KillCase{"Completing", true, 1, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TweenTest, ATweenStartedByACompletionDuringAKillLivesOn) {
     tw.LocalMoveX(tr, 1, 1).OnComplete([&] { tw.LocalMoveX(tr, 5, 1).SetEase(Ease::Linear); });
@@ -591,7 +594,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"KoreanIsOneCharacterPerSyllable", "보물 상자", 2, "보물"},
         TypingCase{"NotATag", "a<3b", 3, "a<3"},
         TypingCase{"AllOfItIsTheTextAsGiven", "<b>open", 4, "<b>open"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(TweenTest, TypesTheTextInOrderOverItsDuration) {
     Swatch& label = obj.AddComponent<Swatch>();

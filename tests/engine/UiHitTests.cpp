@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverlayCase{"OverlayNotATarget", true, false, "UI", 1},
                       OverlayCase{"RaisedAboveOverlay", true, true, "OnTutorialPanel", 1},
                       OverlayCase{"SameLayerLaterCanvasWins", true, true, "TutorialPanel", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct WorldCase {
     const char* name;
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WorldCase{"UnderOverlay", "Default", "UI", 0},
                       WorldCase{"RaisedButNotOnTheTouchLayer", "OnTutorialPanel", "Default", 0},
                       WorldCase{"RaisedAndOnTheTouchLayer", "OnTutorialPanel", "UI", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(UiHit, ANonInteractableButtonFiresNothingAndStillBlocks) {
     UiScene s;

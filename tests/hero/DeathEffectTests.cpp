@@ -207,6 +207,6 @@ TEST_P(KillMark, AFullPoolShowsNoMoreUntilACopyComesBack) {
 INSTANTIATE_TEST_SUITE_P(Kinds, KillMark,
                          testing::Values(MarkCase{"Slash", "Slash", false, 10, 1},
                                          MarkCase{"HeadShot", "HeadShot", true, 5, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

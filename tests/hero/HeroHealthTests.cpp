@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Ratios, Evasion,
                                          EvasionCase{"AllEvaded", 100, 100, true},
                                          EvasionCase{"DrawAtTheRatio", 30, 30, true},
                                          EvasionCase{"DrawAbove", 30, 30.5, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Evasion, AnEvadedDigCostShowsNothing) {
     HeroRig rig;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, Death,
                          testing::Values(DeathCase{"TutorialMapPlaysOn", 0, false, false},
                                          DeathCase{"StagedMapDies", 1, false, true},
                                          DeathCase{"EndlessDiesWhateverTheStage", 0, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Death, TheDeadClipsEventEndsTheRunOnce) {
     HeroRig rig;
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(Starts, InvincibilityRestart,
                          testing::Values(RestartCase{"BluePotionWithTwoSecondsLeft", 3, false, 4},
                                          RestartCase{"EndlessPotionCutsALongerTime", 20, true, 6},
                                          RestartCase{"EndlessPotionExtendsAShortOne", 2, true, 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(Invincibility, TheLevelSetsTheTime) {
     for (const auto& [level, seconds] : {std::pair{0, 3.0f}, {1, 3.5f}, {55, 30.5f}}) {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"Normal", 37.8f, false, false, "37", 6, kWhite, 0.6},
                     NumberCase{"Critical", 120.5f, true, false, "120", 8, kCritical, 1},
                     NumberCase{"HeadShotBeatsCritical", 50, true, true, "HEAD SHOT", 10, kRed, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(NumberOverUnit, TwentyAtOnceAndTheNextIsNotShown) {
     HeroRig rig;

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowCase{"FarCornerUpLeft", -4, -4, true},
                       WindowCase{"NearCornerDownRight", 3, 3, true},
                       WindowCase{"FiveLeft", -5, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PetSearch, SkipsCellsOffTheMapAndCountsAWideMonsterOnce) {
     PetRig rig(1);
@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PetLevels,
                                            LevelCase{9, 1, 20.8f}, LevelCase{10, 2, 25.2f},
                                            LevelCase{39, 4, 153}, LevelCase{40, 5, 172.487f},
                                            LevelCase{55, 5, 314.84f}),
-                         [](const auto& info) {
-                             return "Level" + std::to_string(info.param.level);
+                         [](const auto& caseInfo) {
+                             return "Level" + std::to_string(caseInfo.param.level);
                          });
 
 TEST(PetSalvo, AtLevelTenTwoBulletsFlyToTheTwoNearestAndHit) {
@@ -352,7 +352,7 @@ TEST_P(PetBulletHoming, EndsWhereTheTargetIsAtTheEndOfTheFlight) {
 INSTANTIATE_TEST_SUITE_P(Targets, PetBulletHoming,
                          ::testing::Values(HomingCase{"Moved", false, 2, -3},
                                            HomingCase{"MovedAndPutAway", true, 0, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The staged map's own templates give the pet's sight something to stop
 // at: blocks on the layer "Map", springs until they are taken.

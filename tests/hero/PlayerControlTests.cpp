@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StraightCase{"SoilHolds", C::S, false, {"DT"}, false, "DigBottom"},
                     StraightCase{"NoBreakIsDugInVain", C::N, true, {"DT"}, false, "DigBottom"},
                     StraightCase{"NoObject", C::X, false, {}, false, "Idle"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(StraightStep, StraightAttacksAllowSideShotsAndDiagonalOnesDoNot) {
     HeroRig rig;
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
             "OnlyVBreaks", C::N, C::S, C::M, F, T, F, {"DH", "DV"}, To::V, "DigBottomNext"},
         DiagonalCase{
             "NothingBreaks", C::S, C::I, C::S, F, F, F, {"DH", "DV"}, To::Stay, "DigBottomNext"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Three monsters and three soils: every outcome of the kill rule (all three
 // freed: into D; else V; else H; else stay). h, v, d: whether H, V and D were freed.
@@ -274,7 +274,7 @@ std::vector<DiagonalCase> KillTableCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(KillTable, DiagonalStep, testing::ValuesIn(KillTableCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DiagonalStep, AtColumnZeroTheHorizontalNeighbourIsOffTheMap) {
     HeroRig rig(5, 5, 0, 2);

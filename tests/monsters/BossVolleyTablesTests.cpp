@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StageFacts{3, {93, 96}, 280, 320, {18, 37, 48, 255}, 5, 4},
                     StageFacts{4, {5, 91}, 1800, 2500, {163, 29, 29, 255}, 5, 2},
                     StageFacts{5, {96, 93}, 20000, 35000, {255, 0, 0, 255}, 4, 5}),
-    [](const testing::TestParamInfo<StageFacts>& info) {
-        return "Stage" + std::to_string(info.param.stage);
+    [](const testing::TestParamInfo<StageFacts>& caseInfo) {
+        return "Stage" + std::to_string(caseInfo.param.stage);
     });
 
 TEST(BossVolleyTables, Stage1BallList5IsEightBallsHalfASecondApart) {

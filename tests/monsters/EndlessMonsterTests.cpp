@@ -122,13 +122,12 @@ TEST_P(EndlessDepth, MonstersAndPotionsGrowWithTheDepthTheyAreMadeAt) {
     EXPECT_FLOAT_EQ(rig.hero.health->currentHp, std::min(1 + 50 * d, rig.hero.health->fullHp()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Metres, EndlessDepth,
-                         ::testing::Values(DepthCase{0, 1, 0}, DepthCase{9, 1, 0},
-                                           DepthCase{10, 2, 0}, DepthCase{25, 3, 0},
-                                           DepthCase{40, 5, 0}, DepthCase{599, 60, 0},
-                                           DepthCase{600, 61, 1}, DepthCase{2400, 241, 4},
-                                           DepthCase{5000, 501, 4}),
-                         [](const auto& info) { return std::to_string(info.param.metres) + "m"; });
+INSTANTIATE_TEST_SUITE_P(
+    Metres, EndlessDepth,
+    ::testing::Values(DepthCase{0, 1, 0}, DepthCase{9, 1, 0}, DepthCase{10, 2, 0},
+                      DepthCase{25, 3, 0}, DepthCase{40, 5, 0}, DepthCase{599, 60, 0},
+                      DepthCase{600, 61, 1}, DepthCase{2400, 241, 4}, DepthCase{5000, 501, 4}),
+    [](const auto& caseInfo) { return std::to_string(caseInfo.param.metres) + "m"; });
 
 TEST(EndlessMonsters, HittingASmallMonsterCostsTheHeroNothing) {
     EndlessRig rig;
@@ -215,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StrikeCase{"GolemBeside", Kind::Golem, 3, 0, "Idle", 1},
                       StrikeCase{"CoffinRight", Kind::Coffin, 2, 0, "AttackRight", 1},
                       StrikeCase{"CobraAboveRight", Kind::Cobra, 2, -1, "AttackRightTop", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(EndlessMonsters, TheBlowLandsOnceTheAttackStateReachesIt) {
     EndlessRig rig;

@@ -202,8 +202,8 @@ TEST_P(Grows, ByTheStagesTablesAndTheAnchorRowsBand) {
     }
 }
 
-std::string GrowthName(const testing::TestParamInfo<Growth>& info) {
-    return KindName(info.param.kind) + "_Stage" + std::to_string(info.param.stage);
+std::string GrowthName(const testing::TestParamInfo<Growth>& caseInfo) {
+    return KindName(caseInfo.param.kind) + "_Stage" + std::to_string(caseInfo.param.stage);
 }
 
 // Band 3 grows by weight ^ 2: stage 1 x4 damage and x2.25 health, stage 2
@@ -275,8 +275,8 @@ constexpr Facts kFacts[] = {
     {Kind::La, "", false, true, "BossBreath", true},
 };
 
-std::string FactsName(const testing::TestParamInfo<Facts>& info) {
-    return KindName(info.param.kind);
+std::string FactsName(const testing::TestParamInfo<Facts>& caseInfo) {
+    return KindName(caseInfo.param.kind);
 }
 
 class Fights : public testing::TestWithParam<Facts> {
@@ -506,8 +506,8 @@ TEST_P(Turns, EachStrikeFacesTheWayItsCellSays) {
     EXPECT_FLOAT_EQ(u.transform().localScale().x, t.scale2);
 }
 
-std::string TurnName(const testing::TestParamInfo<Turn>& info) {
-    return KindName(info.param.kind) + std::to_string(info.index);
+std::string TurnName(const testing::TestParamInfo<Turn>& caseInfo) {
+    return KindName(caseInfo.param.kind) + std::to_string(caseInfo.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -561,8 +561,8 @@ TEST_P(Breathes, AtOnceAndThenAfterEachDrawnWait) {
 INSTANTIATE_TEST_SUITE_P(Bosses, Breathes,
                          testing::Values(Kind::Anubis, Kind::Osiris, Kind::Set, Kind::Sekhmet,
                                          Kind::La),
-                         [](const testing::TestParamInfo<Kind>& info) {
-                             return KindName(info.param);
+                         [](const testing::TestParamInfo<Kind>& caseInfo) {
+                             return KindName(caseInfo.param);
                          });
 
 TEST(Guards, MiddleBossesAndTheMimicDoNotBreathe) {

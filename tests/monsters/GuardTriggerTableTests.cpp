@@ -24,8 +24,8 @@ struct Reach {
     F facing = F::Unchanged;
 };
 
-std::string Describe(const testing::TestParamInfo<Reach>& info) {
-    const Reach& r = info.param;
+std::string Describe(const testing::TestParamInfo<Reach>& caseInfo) {
+    const Reach& r = caseInfo.param;
     auto offset = [](int d) { return d < 0 ? "m" + std::to_string(-d) : std::to_string(d); };
     return std::string(GameTag::Name(r.kind)) + "_" + offset(r.dx) + "_" + offset(r.dy);
 }

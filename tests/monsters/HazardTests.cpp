@@ -220,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                     TrapCase{"Diagonal", kMid, 1, 1, false}, TrapCase{"TwoAway", kMid, 2, 0, false},
                     TrapCase{"OnColumn0Right", 0, 1, 0, true},
                     TrapCase{"OnColumn0Below", 0, 0, 1, true}),
-    [](const testing::TestParamInfo<TrapCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TrapCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST_F(Hazards, TrapMissesAHeroWhoArrivesAfterTheWindowClosed) {
     Enter({{kMid, kMid, DesignCode(Kind::Trap)}});
@@ -362,15 +364,17 @@ TEST_P(HazardPower, GrowsWithTheBandAndWeakensWithTrapNuff) {
     dw::InfinityStat::ResetForNewRun();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, HazardPower,
-    testing::Values(PowerCase{"TrapBand1", Kind::Trap, 1, false},
-                    PowerCase{"TrapBand3", Kind::Trap, 3, false},
-                    PowerCase{"TrapBand3Nuffed", Kind::Trap, 3, true},
-                    PowerCase{"ArrowBand1", Kind::TopArrowShooter, 1, false},
-                    PowerCase{"ArrowBand3Nuffed", Kind::TopArrowShooter, 3, true},
-                    PowerCase{"FireBand3", Kind::LeftFireShooter, 3, false}),
-    [](const testing::TestParamInfo<PowerCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, HazardPower,
+                         testing::Values(PowerCase{"TrapBand1", Kind::Trap, 1, false},
+                                         PowerCase{"TrapBand3", Kind::Trap, 3, false},
+                                         PowerCase{"TrapBand3Nuffed", Kind::Trap, 3, true},
+                                         PowerCase{"ArrowBand1", Kind::TopArrowShooter, 1, false},
+                                         PowerCase{"ArrowBand3Nuffed", Kind::TopArrowShooter, 3,
+                                                   true},
+                                         PowerCase{"FireBand3", Kind::LeftFireShooter, 3, false}),
+                         [](const testing::TestParamInfo<PowerCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
+                         });
 
 // --- arrow shooters
 
@@ -429,8 +433,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ArrowCase{"BehindSoil", 4, 2, dw::testing::kSoilCode, false},
                         ArrowCase{"BehindStone", 4, 2, kStoneCode, false},
                         ArrowCase{"PastADugCell", 4, 2, dw::testing::kSoilEmptyCode, true})),
-    [](const testing::TestParamInfo<std::tuple<Way, ArrowCase>>& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    [](const testing::TestParamInfo<std::tuple<Way, ArrowCase>>& caseInfo) {
+        return std::string(std::get<0>(caseInfo.param).name) + std::get<1>(caseInfo.param).name;
     });
 
 TEST_F(Hazards, AnArrowDoesNotTurnBackForAHeroBehindIt) {
@@ -549,8 +553,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      FireCase{"ThreeAhead", 3, false, false},
                                      FireCase{"Beside", 0, false, false},
                                      FireCase{"Behind", -1, false, false})),
-    [](const testing::TestParamInfo<std::tuple<Way, FireCase>>& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    [](const testing::TestParamInfo<std::tuple<Way, FireCase>>& caseInfo) {
+        return std::string(std::get<0>(caseInfo.param).name) + std::get<1>(caseInfo.param).name;
     });
 
 TEST_F(Hazards, AHeroInTheFlamesForAWholeBurstIsHitBackToBackUntilTheLastSeriesEnds) {
@@ -644,8 +648,8 @@ TEST_P(HazardLooks, FollowTheWayTheShooterFaces) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, HazardLooks, testing::ValuesIn(kWays),
-                         [](const testing::TestParamInfo<Way>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Way>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST_F(Hazards, AFireShooterIsQuietForItsFirstThreeSeconds) {
@@ -705,6 +709,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ArrowShooter", Kind::RightArrowShooter, 1, kLaunch + 0.02, {kLaunch + 0.05, 2}},
         // Out between the first and second hits of a series.
         ComebackCase{"FireShooter", Kind::RightFireShooter, 1, 3.15, {3.0, 2}}),
-    [](const testing::TestParamInfo<ComebackCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ComebackCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 }  // namespace

@@ -243,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ContactCase{"MeteorLeftBeforeImpact", true, 0, 2.9, false},
                     ContactCase{"MeteorArrivedInTheWindow", true, 3.05, 0, true},
                     ContactCase{"MeteorArrivedAfterTheWindow", true, 3.2, 0, false}),
-    [](const testing::TestParamInfo<ContactCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ContactCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST_F(Volleys, AHeroOnANeighbouringCellIsMissed) {
     Enter();
@@ -330,8 +332,8 @@ TEST_P(OverlappingVolleys, TheOlderRoutineReadsTheNewerList) {
 INSTANTIATE_TEST_SUITE_P(Stage5, OverlappingVolleys,
                          testing::Values(OverlapCase{"NineCells", 1, 11 + 9, false},
                                          OverlapCase{"TwelveCells", 3, 12 + 12, true}),
-                         [](const testing::TestParamInfo<OverlapCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<OverlapCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST_F(Volleys, AnEmptyPoolEndsTheVolleyAtThatLaunch) {

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WalkerSetUp,
                                          Kit{Kind::Skeleton, 7, 0.8f, -0.21f, 6},
                                          Kit{Kind::Skull, 13, 0.5f, -0.41f, 2},
                                          Kit{Kind::Zombie, 13, 1.0f, -0.26f, 5}),
-                         [](const auto& info) { return KindName(info.param.kind); });
+                         [](const auto& caseInfo) { return KindName(caseInfo.param.kind); });
 
 TEST(WalkerSetUp, EachPartShowsItsArraysEntryForTheStage) {
     WalkerArena arena({}, 3);
@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(StagesAndBands, WalkerGrowth,
                                                           Growth{1, kBand3, 2 * 4, 20 * 2.25f},
                                                           Growth{3, kBand1, 4, 40},
                                                           Growth{3, kBand3, 4 * 2.25f, 40 * 4})),
-                         [](const auto& info) {
-                             const Growth& g = std::get<1>(info.param);
-                             return KindName(std::get<0>(info.param)) + "Stage" +
+                         [](const auto& caseInfo) {
+                             const Growth& g = std::get<1>(caseInfo.param);
+                             return KindName(std::get<0>(caseInfo.param)) + "Stage" +
                                     std::to_string(g.stage) + "Row" + std::to_string(g.at.yIdx);
                          });
 
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, WalkerHitMarks,
                          testing::Values(Marks{"Plain", false, false, false, false},
                                          Marks{"SubHit", true, false, true, false},
                                          Marks{"InstantKill", false, true, false, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- Death -------------------------------------------------------------------
 
@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, WalkerDeath,
                                          Death{Kind::Zombie, "ZombieDead"},
                                          Death{Kind::Skeleton, "SkeletonDead"},
                                          Death{Kind::Skull, "SkeletonDead"}),
-                         [](const auto& info) { return KindName(info.param.kind); });
+                         [](const auto& caseInfo) { return KindName(caseInfo.param.kind); });
 
 // --- Sounds ------------------------------------------------------------------
 
@@ -435,9 +435,9 @@ TEST_P(WalkerPoses, DrawsBackFromTheHeroLungesAtTheBlowAndSettles) {
 INSTANTIATE_TEST_SUITE_P(Sides, WalkerPoses,
                          testing::Values(Side{"Left", -1, 0}, Side{"Right", 1, 0},
                                          Side{"Above", 0, -1}, Side{"Below", 0, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WalkerClips, testing::ValuesIn(kWalkers),
-                         [](const auto& info) { return KindName(info.param); });
+                         [](const auto& caseInfo) { return KindName(caseInfo.param); });
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST_P(DataDirectoryResolve, ChoosesAndCreates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, DataDirectoryResolve, ::testing::ValuesIn(kResolveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(DataDirectory, CreatesMissingDirectoriesForTheOwnerOnly) {
     test::TempDir root;

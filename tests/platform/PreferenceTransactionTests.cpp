@@ -116,8 +116,8 @@ TEST_P(Transactions, AFailedWriteDropsTheWholeTransactionAtItsCommit) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, Transactions,
                          testing::Values(Kind::Memory, Kind::SqliteMemory, Kind::SqliteFile),
-                         [](const auto& info) -> std::string {
-                             switch (info.param) {
+                         [](const auto& caseInfo) -> std::string {
+                             switch (caseInfo.param) {
                                  case Kind::Memory:
                                      return "Memory";
                                  case Kind::SqliteMemory:

@@ -373,8 +373,8 @@ TEST_P(SqliteStoreContract, TransactionScopesRollBackAndNest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Databases, SqliteStoreContract,
-                         ::testing::Values(Where::Memory, Where::File), [](const auto& info) {
-                             return info.param == Where::Memory ? "Memory" : "File";
+                         ::testing::Values(Where::Memory, Where::File), [](const auto& caseInfo) {
+                             return caseInfo.param == Where::Memory ? "Memory" : "File";
                          });
 
 // --- the file ----------------------------------------------------------------
@@ -700,7 +700,7 @@ TEST_P(SqliteStoreDamage, MovesTheFileAsideUntouchedAndStartsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreDamage, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SqliteStoreDamaged, SecondDamageKeepsTheFirstMovedAsideFile) {
     TempDir dir;
@@ -832,7 +832,7 @@ TEST_P(SqliteStoreTrouble, KeepsTheFileUntouchedAndPlaysOnInMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SqliteStoreTrouble, ::testing::ValuesIn(kTroubles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A directory where the file should be: neither it nor what is inside moves.
 TEST(SqliteStoreTroubled, DirectoryInThePlaceOfTheFileIsLeftAlone) {

@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Row{Kind::MapPaper, Type::MapPaperAcquireEffect, 0.7},
                     Row{Kind::StonePlate, Type::StonePlateAcquireEffect, 2.0},
                     Row{Kind::GoldBox, Type::GoldBoxAcquireEffect, 0.7}),
-    [](const auto& info) { return std::string(GameTag::Name(info.param.kind)); });
+    [](const auto& caseInfo) { return std::string(GameTag::Name(caseInfo.param.kind)); });
 
 TEST_F(PickUps, KindsThatPayNothingDoNothing) {
     bag->transform().SetLocalScale({50, 50, 50});

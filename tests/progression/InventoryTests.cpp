@@ -136,7 +136,7 @@ const Credit kCredits[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Wallet, EachCredit, testing::ValuesIn(kCredits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(Wallet, AnOverPaymentLeavesAndStoresANegativeTotal) {
     engine::PlayerPrefs::SetInt("TotalGold", 20);

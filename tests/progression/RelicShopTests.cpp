@@ -60,11 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawCase{80, Type::Evasion}, DrawCase{90, Type::Critical},
                       DrawCase{97.5, Type::TimeReward}, DrawCase{98.5, Type::HealPet},
                       DrawCase{99.5, Type::LargeSight}, DrawCase{100, Type::LargeSight}),
-    [](const auto& info) {
+    [](const auto& caseInfo) {
         // The draw in hundredths: "At2233_MaxHpRising" for 22.33.
-        const long hundredths = std::lround(info.param.r * 100);
+        const long hundredths = std::lround(caseInfo.param.r * 100);
         return "At" + std::to_string(hundredths) + "_" +
-               std::string(GameTag::Name(info.param.relic));
+               std::string(GameTag::Name(caseInfo.param.relic));
     });
 
 TEST_F(RelicShop, ADrawRecordsItselfShowsTheResultAndStartsTheBoxOpening) {
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InfoCase{Type::MaxHpRising, 0, 150}, InfoCase{Type::WaterSpring, 2, 150},
                       InfoCase{Type::Evasion, 1, -150}, InfoCase{Type::Critical, 2, -150},
                       InfoCase{Type::TimeReward, 0, -450}, InfoCase{Type::LargeSight, 2, -450}),
-    [](const auto& info) { return std::string(GameTag::Name(info.param.relic)); });
+    [](const auto& caseInfo) { return std::string(GameTag::Name(caseInfo.param.relic)); });
 
 TEST_F(RelicShop, TheInfoTextFillsInTheRelicsValue) {
     engine::PlayerPrefs::SetInt("Relic_Level4", 3);

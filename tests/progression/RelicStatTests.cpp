@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Cap{Type::MaxHpRising, -1}, Cap{Type::PowerUp, -1}, Cap{Type::WaterSpring, -1},
                     Cap{Type::GoldEarning, 20}, Cap{Type::Evasion, -1}, Cap{Type::Critical, 10},
                     Cap{Type::TimeReward, -1}, Cap{Type::HealPet, 20}, Cap{Type::LargeSight, 3}),
-    [](const auto& info) { return std::string(GameTag::Name(info.param.type)); });
+    [](const auto& caseInfo) { return std::string(GameTag::Name(caseInfo.param.type)); });
 
 TEST_F(Relics, AnIndexOutsideTheTableIsRefused) {
     RelicStat& holder = NewHolder();

@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredCase{"int limits, full range", kMin, {}, OutOfRange::Ignore, kMin, false},
                     StoredCase{"at least 0", kMax, SavedRange::AtLeast(0), OutOfRange::Ignore, kMax,
                                false}),
-    [](const testing::TestParamInfo<StoredCase>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<StoredCase>& caseInfo) {
+        std::string name = caseInfo.param.what;
         for (char& ch : name) {
             if (!std::isalnum(static_cast<unsigned char>(ch))) {
                 ch = '_';

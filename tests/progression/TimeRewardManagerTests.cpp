@@ -209,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
                     CatchUpCase{"HundredYearsAtLevelOne", 1, days{36'525}, 5 + 52'596'000, 876'600},
                     CatchUpCase{"HundredYearsAtLevelFiftySaturatesGold", 50, days{36'525}, kMax,
                                 876'600 * 50}),
-    [](const testing::TestParamInfo<CatchUpCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CatchUpCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST_F(IdleReward, AHugeSpanHoldsEveryCounterAtTheLimit) {
     SetLevel(1'000'000);

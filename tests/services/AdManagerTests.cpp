@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(Intervals, InterstitialPace,
                                            PaceCase{"Always", 0, {true, true}},
                                            PaceCase{"PassedOnceThenWithin", 10, {true, false}},
                                            PaceCase{"NotYetPassed", 60, {false, false}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(InterstitialPace, AnInterstitialEndedUnseenLeavesThePaceAsItWas) {
     Build(true, false);

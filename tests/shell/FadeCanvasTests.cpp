@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChangeCase{"Retry", Type::FromLobyToGame, 2, 2, true, false},
                     ChangeCase{"FromLobyToInfinityGame", Type::FromLobyToInfinityGame, 1, 3, false,
                                true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(FadeCanvas, TheNewSceneIsBuiltWithTheFlagAlreadySet) {
     Booted b;

@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                                Doc("<language id=\"english\"><t id=\"TapToStartText\">Tap</t>"
                                    "stray<t id=\"LoadingText\">Loading</t></language>"),
                                "Tap"}),
-    [](const testing::TestParamInfo<BrokenCase>& info) {
-        std::string name = info.param.what;
+    [](const testing::TestParamInfo<BrokenCase>& caseInfo) {
+        std::string name = caseInfo.param.what;
         std::erase(name, ' ');
         return name;
     });

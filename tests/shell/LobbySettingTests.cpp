@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, RatePrompt,
                                            PromptCase{"Eleven", 1, 11, false},
                                            PromptCase{"StageTwoTen", 2, 10, false},
                                            PromptCase{"StageZeroTen", 0, 10, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RateUsManager, YesOpensTheStorePageAndTheButtonsSwapLooks) {
     engine::Runtime rt{{}};

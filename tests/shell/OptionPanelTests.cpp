@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Store, SavedSwitches,
                                            SavedCase{"BothOff", false, false},
                                            SavedCase{"MusicOffOnly", false, true},
                                            SavedCase{"SavedOn", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- The panel in play ----------------------------------------------------------
 
@@ -148,7 +148,7 @@ TEST_P(SoundSwitch, SavesAndAppliesEachPressAndLeavesTheGamePaused) {
 
 INSTANTIATE_TEST_SUITE_P(Switches, SoundSwitch,
                          ::testing::Values(SwitchCase{"Effects", true}, SwitchCase{"Music", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(OptionPanel, HomeClosesTheOptionsAndOpensTheStagedResultNotCleared) {
     PressOptionButton(rig);

@@ -118,6 +118,6 @@ TEST_P(HighlightBlink, LoopsItsTwoFadesWithoutEnd) {
 INSTANTIATE_TEST_SUITE_P(Marks, HighlightBlink,
                          testing::Values(BlinkCase{"NoticeMark", false, 0, 1, 0.9},
                                          BlinkCase{"PyramidEnteranceEffect", true, 0.15f, 1, 2}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.what); });
 
 }  // namespace

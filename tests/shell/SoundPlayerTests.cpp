@@ -85,8 +85,8 @@ struct SoundCase {
     bool lobbyPlayer;
 };
 
-std::string Name(const testing::TestParamInfo<SoundCase>& info) {
-    return std::string(info.param.lobbyPlayer ? "Esm_" : "GameEsm_") + info.param.operation;
+std::string Name(const testing::TestParamInfo<SoundCase>& caseInfo) {
+    return std::string(caseInfo.param.lobbyPlayer ? "Esm_" : "GameEsm_") + caseInfo.param.operation;
 }
 
 class SoundOperation : public testing::TestWithParam<SoundCase> {};

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PickCase{"ShortTableFallsBack", {10, 20, 30, 39}, 99.5f, 0},
                     PickCase{"ShortTableLastSum", {10, 20, 30, 39}, 99, 3},
                     PickCase{"EmptyTableFallsBack", {}, 50, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- The gold box's jewel kinds on the built-in maps ------------------------
 
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
         PayCase{"Diamonds", {}, {75, 5}, 0, 5, Jewel::Ruby, 0},
         PayCase{"JewelsOfAnyKind", {}, {100, 1, 4}, 0, 0, Jewel::Opal, 1},
         PayCase{"PastTheTableNothing", {0, 0, 0, 100}, {50}, 0, 0, Jewel::Ruby, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(Boxes, AGoldBoxWithoutAKeyShowsTheHintAndStaysShut) {
     Enter();
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GoldPayCase{
                         "JewelsOfTheDeepestBand", 1, {60, 5, 1}, 0, 0, Jewel::Amethyst, 5, 0},
                     GoldPayCase{"RelicBoxAtAHundred", 1, {100}, 0, 0, Jewel::Ruby, 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(Boxes, AGoldBoxShortTableFallsBackToGold) {
     Enter();

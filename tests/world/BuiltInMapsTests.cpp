@@ -556,8 +556,8 @@ TEST_P(BuiltInMap, MonstersAreSpreadOverEveryBand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMaps, BuiltInMap, testing::Range(0, 6),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Map" + std::to_string(info.param);
+                         [](const testing::TestParamInfo<int>& caseInfo) {
+                             return "Map" + std::to_string(caseInfo.param);
                          });
 
 }  // namespace

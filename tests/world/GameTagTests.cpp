@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Head Body Tail RightWing LeftWing AttackPetBullet AttackPetBulletHitEffect"),
         Case<GameTag::PlayerSubEffect>("PlayerSubEffect", "Slash HeadShot"),
         Case<GameTag::ButtonAction>("ButtonAction", "On Off")),
-    [](const testing::TestParamInfo<EnumCase>& info) { return info.param.enumeration; });
+    [](const testing::TestParamInfo<EnumCase>& caseInfo) { return caseInfo.param.enumeration; });
 
 TEST(GameTag, NumbersUsedAsIndicesAndCellCodes) {
     EXPECT_EQ(static_cast<int>(GameTag::UnitType::GoldBox), 22);

@@ -162,7 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RewardCase{"GoldKeyAtTheTop", 100, true, Type::WithGoldKey},
                     RewardCase{"NoBluePotionBeforeItIsBought", 95, false, Type::WithNone},
                     RewardCase{"NoRedPotionBeforeItIsBought", 99, false, Type::WithNone}),
-    [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RewardCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST_F(Ground, AZeroJewelShareIsNeverDrawnEvenAtZero) {
     // Stage 3, band 1 has no rubies; band 3 neither rubies nor emeralds.
@@ -246,7 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PayoutCase{"OneToFiveJewels", 5, 76, 99, 85, {5, 0}, false, 0, 0, 5, 0},
                     PayoutCase{"OneToThreeDiamonds", 1, 1, 20, 93, {3, 0}, false, 0, 3, 0, 0},
                     PayoutCase{"OneGoldKey", 1, 1, 20, 100, {0}, false, 0, 0, 0, 1}),
-    [](const testing::TestParamInfo<PayoutCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PayoutCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST_F(Ground, ARedPotionHealsWhatTheLevelGives) {
     dw::PlayerStat::SetRedPotionLv(12);

@@ -383,8 +383,8 @@ TEST_P(InfinityChunk, DecodedCopyHoldsCellCodesAndLeavesTheChunkAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllChunks, InfinityChunk, testing::ValuesIn(kChunks),
-                         [](const testing::TestParamInfo<ChunkCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<ChunkCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(InfinityChunks, GroupsHoldEveryChunkClassOnceInNumericOrder) {

@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"RightDown", Dir::RightDown, 1, 1}, StepCase{"Left", Dir::Left, -1, 0},
                     StepCase{"Right", Dir::Right, 1, 0}, StepCase{"Up", Dir::Up, 0, 0},
                     StepCase{"LeftUp", Dir::LeftUp, 0, 0}, StepCase{"RightUp", Dir::RightUp, 0, 0}),
-    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<StepCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 // Straight and diagonal steps lay and clear alike; sideways ones neither.
 TEST(EndlessScene, RowsAreClearedSixBehindWhicheverWayTheHeroGoesDown) {
@@ -216,7 +218,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // animation plays once and its end hides the target for the run.
                     DisplayCase{"PassingTheLastSkill", 1100, 1200, "-1150M", true, 0, false, true},
                     DisplayCase{"EverySkillOwnedAtStart", 1500, 3, "47M", false, 0, true, false}),
-    [](const testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DisplayCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 // The unlock as the first skill's depth is passed: a second of rising,
 // growing, spinning and fading in, then half a second back to rest.
@@ -328,9 +332,9 @@ TEST_P(SkillOwnership, EachSkillIsOwnedFromItsDepthOnAtSceneStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, SkillOwnership, testing::Values(2, 3),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == 2 ? std::string("Staged")
-                                                    : std::string("Endless");
+                         [](const testing::TestParamInfo<int>& caseInfo) {
+                             return caseInfo.param == 2 ? std::string("Staged")
+                                                        : std::string("Endless");
                          });
 
 // ShovelUp, owned from 100 metres, strengthens the dig in both game scenes.

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, InfinityLock,
                                          LockCase{"NewlyUnlocked", 2, false, true, true},
                                          LockCase{"AlreadyOpened", 2, true, true, false},
                                          LockCase{"LastStage", 5, false, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(InfinityPanel, OpeningThePanelOnceRetiresTheUnlockNoticeForGood) {
     Launch({.latest = 2});
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Bests, InfinitySlots,
                                          // A count above the owned skills (a store edited by
                                          // hand) never shrinks and announces nothing.
                                          SlotCase{"AnnouncedMoreThanOwned", 100, 5, 2, 5, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(InfinityPanel, TheGetButtonClosesThePopUpWithItsAnimationWhilePaused) {
     Launch({.best = 300, .slot = 0});

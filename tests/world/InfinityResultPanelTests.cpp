@@ -219,6 +219,6 @@ TEST_P(LeavingTheEndlessResult, PressingOnlySwapsTheLookAndReleasingGoesHome) {
 INSTANTIATE_TEST_SUITE_P(Ads, LeavingTheEndlessResult,
                          testing::Values(LeaveCase{"WithAds", false},
                                          LeaveCase{"WithoutAds", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -226,7 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
         RatioCase{"AFourthEntryGivesBasic", {0, 0, 0, 100}, {Group::Basic}},
         RatioCase{"NoTableGivesBasic", {}, {Group::Basic}},
         RatioCase{"TheShippedTable", {80, 10, 10}, {Group::Basic, Group::Boss, Group::Potion}}),
-    [](const testing::TestParamInfo<RatioCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RatioCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 struct DrawEdgeCase {
     const char* name;
@@ -263,7 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                     DrawEdgeCase{"TheTopOfTheRange", {80, 10, 10}, 100, 8, Group::Potion},
                     DrawEdgeCase{"BeyondEverySum", {10, 10, 10}, 50, 1, Group::Basic},
                     DrawEdgeCase{"OnAFourthEntry", {0, 0, 0, 100}, 100, 3, Group::Basic}),
-    [](const testing::TestParamInfo<DrawEdgeCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DrawEdgeCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(ChunkDraw, AnEmptyGroupFallsBackToBasicAndNoChunkAtAllToAnOpenRow) {
     EndlessWorld world({.ratios = {0, 100, 0}});
@@ -505,7 +509,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MendCase{"SoilWithoutPool",
                              [](InfinityMapSpawner& s) { s.unitCount[kSoil] = 0; }, kMummy,
                              kEmpty}),
-    [](const testing::TestParamInfo<MendCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MendCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(ChunkCodeWithoutObject, AnEmptyPoolLeavesTheCellEmpty) {
     EndlessWorld world({.ratios = {100, 0, 0}, .tweak = [](InfinityMapSpawner& spawner) {
@@ -594,8 +600,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridGrowth,
                                          GrowCase{"GrowsWhenNothingIsLetGo", 6, 0, 0, 8},
                                          GrowCase{"GrowsPastWhatIsLetGo", 9, 2, 2, 8},
                                          GrowCase{"CannotLetGoRowsNotYetMade", 12, 50, 4, 8}),
-                         [](const testing::TestParamInfo<GrowCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<GrowCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(GridGrowth, ATableThatNeverGrewKeepsReadingOrder) {

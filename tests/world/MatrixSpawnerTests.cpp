@@ -211,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"LeftUpAfterDown",
                    Repeat(D::Down, 12, {D::LeftUp}),
                    {{-5, -8, true}, {-5, 9, true}, {0, 10, false}, {6, 0, false}, {5, 0, true}}}),
-    [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<WindowCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(ActivityWindowEdges, DiagonalValuesAndTheMapEdgeAreHarmless) {
     StagedWorld world(dw::testing::Maps(SoilField()));
@@ -285,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Chances, SavedCells,
                              // Replaying an older stage: 10 in 100.
                              RegrowCase{"OlderStageDoubleChance", 0, 1, {10.0, 10.01}, true, false},
                              RegrowCase{"OlderStageDrawZero", 0, 1, {0.0, 7.5}, true, true}),
-                         [](const testing::TestParamInfo<RegrowCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<RegrowCase>& caseInfo) {
+                             return std::string(caseInfo.param.name);
                          });
 
 TEST(SavedCells, ASavedCodeReplacesTheMapsOwn) {

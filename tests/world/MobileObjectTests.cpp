@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FirstStep{"Below", 0, 3, 0, 1}, FirstStep{"Left", -3, 0, -1, 0},
                     // Diagonally next to it: a step first.
                     FirstStep{"Diagonal", 1, 1, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- How far a walker sees ----------------------------------------------------
 
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, ChaseStrike,
                                          Strike{"Left", -1, 0, -1, "Attack", 1},
                                          Strike{"BelowFacingRight", 0, 1, -1, "AttackBottom", -1},
                                          Strike{"AboveFacingLeft", 0, -1, 1, "AttackTop", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ChaseFacing, AStepRightTurnsTheWalkerAndAStepDownKeepsIt) {
     WalkerArena arena({{kAt.xIdx, kAt.yIdx, 101}});
@@ -483,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(Shields, BlowOnTheHero,
                          testing::Values(Shield{"Unshielded", false, -1, true},
                                          Shield{"Invincible", true, -1, false},
                                          Shield{"Evaded", false, 100, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // --- A step begun before the last one ended ------------------------------
 

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "_Diamond"},
         LabelCase{"GoldKeyRv", [](GAManager& g) { g.SendMessage_GoldKeyRv(); }, "_ADS", "_RV",
                   "_GoldKey"}),
-    [](const testing::TestParamInfo<LabelCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LabelCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(GAManager, TheNewestManagerIsInUseAndStartsTheSessionAtItsFirstFrame) {
     engine::Runtime runtime({});

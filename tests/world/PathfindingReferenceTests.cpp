@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // nothing: the cases where a later, cheaper way must take
                     // over a node's parent.
                     Mix{"MixedPenalties", 20, {1, 1.25f, 0.38f, 2, 0.05f, 1.1f, 3}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A walker plans again at every step with one grid, one search storage and
 // one path list, reassigned each time; sizes change between rounds so the

@@ -168,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0},
                  {2, 2},
                  {}}),
-    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PathCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(Pathfinding, PenaltiesScaleTheStepCostInTruncatedTenths) {
     // 1.25 gives 12.5 tenths, cut to 12; 0.38 gives 3.8, cut to 3.

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LayoutCase{"Nothing", 0, 0, {0, 0, 0, 0, 0}, {}},
                       LayoutCase{"OnlyOpal", 0, 0, {0, 0, 0, 0, 9}, {6}},
                       LayoutCase{"AllSeven", 5, 1, {1, 2, 3, 4, 5}, {0, 1, 2, 3, 4, 5, 6}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(ResultPositions, TheSixGivenStayAndTheSeventhStartsARowBelow) {
     const ResultUIManager ui;
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, PlateText,
                                            // are the total shown.
                                            PlateCase{"ReplayedBelowTheHighest", false, 3, 1, "1/2"},
                                            PlateCase{"ReplayedWithNoneTaken", false, 3, 0, "0/2"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct PanelDrawCase {
     const char* name;
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Draws, PanelDraw,
                                            PanelDrawCase{"JustPastTheFirstSum", 50.1, 3},
                                            PanelDrawCase{"OnTheSecondSum", 80, 3},
                                            PanelDrawCase{"Highest", 100, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(ResultPanel, TheHerosDeathOpensItNotCleared) {
     auto& hero = rig.rt.CreateObject("Hero").AddComponent<dw::PlayerHeath>();
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, MultiplierVideo,
                                            VideoCase{"NoFill", Outcome::NoFill, false, true},
                                            VideoCase{"ClosedEarly", Outcome::ClosedEarly, false,
                                                      false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(ResultPanel, ASecondRewardReportAfterThePaymentPaysNothing) {
     rig.Take(50, 0, {0, 0, 0, 0, 0});
@@ -383,6 +383,6 @@ INSTANTIATE_TEST_SUITE_P(Buttons, LeavingTheResult,
                                            LeaveCase{"HomeWithoutAds", false, true},
                                            LeaveCase{"Retry", true, false},
                                            LeaveCase{"RetryWithoutAds", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A cobra saved into a cell it does not own: seven cobra cells make
         // one copy, the whole one takes it.
         BrokenFootprint{"AStrayCobraCell", {{4, 7}}, {{12, 2, kCobra}}, {{4, 7}}, {{12, 2}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class ShippedMaps : public testing::TestWithParam<int> {};
 

@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                 10,
                 {"DoCounterAttack"},
                 {-5}}),
-    [](const testing::TestParamInfo<HitCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<HitCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST(UnitObject, HitIsDoHit) {
     engine::Runtime runtime({});

@@ -8,8 +8,7 @@ class Node {
 public:
     // A price of exactly 0 makes the node a wall; any other price is the
     // node's penalty (the cost factor of entering it).
-    Node(float price, int gridX, int gridY)
-        : walkable(price != 0.0f), gridX(gridX), gridY(gridY), penalty(price) {}
+    Node(float price, int x, int y) : walkable(price != 0.0f), gridX(x), gridY(y), penalty(price) {}
 
     int fCost() const { return gCost + hCost; }
 

@@ -111,7 +111,7 @@ TEST_P(InstallAnswer, DecidesTheIdentityAndWhetherAccessFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, InstallAnswer, ::testing::ValuesIn(InstallCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 struct AccessCase {
     std::string name;
@@ -154,7 +154,7 @@ std::vector<AccessCase> AccessCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, AccessAnswer, ::testing::ValuesIn(AccessCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(SessionTest, AnImageFailureHidesThePromotionOnce) {
     engine::PlayerPrefs::SetString("quellanUUID", kUuid);
