@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // the burst after them is in the main file at 3 s.
                       Pattern{"BurstAfterQuiet", 2500ms, 2600ms, 6s, {3s}},
                       Pattern{"SetsFromHalfASecond", 500ms, 4s, 5s, EverySecond(1, 4)}),
-    [](const ::testing::TestParamInfo<Pattern>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Pattern>& caseInfo) { return caseInfo.param.name; });
 
 // Each self-timed checkpoint folds the log into the main file: that file
 // alone holds every value set before it, and the log starts over instead of
@@ -317,41 +317,41 @@ INSTANTIATE_TEST_SUITE_P(
     Store, QuitCheckpoint,
     ::testing::Values(Quit{"RightAfterOpening", [](SelfTimedCheckpoint&) {}},
                       Quit{"HalfASecondOfSets",
-                           [](SelfTimedCheckpoint& t) {
+                           [](SelfTimedCheckpoint& check) {
                                for (int frame = 0; frame < 25; ++frame) {
-                                   t.Frame(true);
+                                   check.Frame(true);
                                }
                            }},
                       Quit{"JustAfterASelfTimedCheckpoint",
-                           [](SelfTimedCheckpoint& t) {
+                           [](SelfTimedCheckpoint& check) {
                                for (int frame = 0; frame < 50; ++frame) {
-                                   t.Frame(true);
+                                   check.Frame(true);
                                }
                            }},
                       // The thread may not even have woken for the request.
                       Quit{"WithASceneChangeUnderWay",
-                           [](SelfTimedCheckpoint& t) {
-                               t.Frame(true);
-                               t.store_->Set("Gold", 99);
-                               t.store_->SafePoint();
+                           [](SelfTimedCheckpoint& check) {
+                               check.Frame(true);
+                               check.store_->Set("Gold", 99);
+                               check.store_->SafePoint();
                            }},
                       Quit{"AfterCheckpointsFailed",
-                           [](SelfTimedCheckpoint& t) {
+                           [](SelfTimedCheckpoint& check) {
                                FaultyVfs::Instance().writeMainFile = SQLITE_IOERR_WRITE;
                                for (int frame = 0; frame < 120; ++frame) {
-                                   t.Frame(true);
+                                   check.Frame(true);
                                }
                                FaultyVfs::Instance().writeMainFile = 0;
                            }},
                       Quit{"InsideATransaction",
-                           [](SelfTimedCheckpoint& t) {
-                               engine::PlayerPrefs::Transaction transaction(*t.store_);
+                           [](SelfTimedCheckpoint& check) {
+                               engine::PlayerPrefs::Transaction transaction(*check.store_);
                                for (int frame = 0; frame < 60; ++frame) {
-                                   t.Frame(true);
+                                   check.Frame(true);
                                }
                                transaction.Commit();
                            }}),
-    [](const ::testing::TestParamInfo<Quit>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<Quit>& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace
 }  // namespace platform

@@ -280,7 +280,7 @@ const CooldownCase kCooldownCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(GoldKeyAd, GoldKeyCooldownTable, ::testing::ValuesIn(kCooldownCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Ads used up again two hours after a restore count toward the kept next
 // time, so the cycle still ends six hours after the restore.

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreRestore,
                                                 .notice = "The restore failed. Try again later.",
                                                 .diamonds = 200,  // shown for this launch, not kept
                                                 .noAds = true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Before the store answered its start nothing is asked of it: the player
 // hears that the store is not ready.
