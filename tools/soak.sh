@@ -48,9 +48,9 @@ rm -rf "$out/data"
 csv="$out/memory.csv"
 log="$out/game.log"
 script="$out/script.txt"
-# Far more cycles than the time allows even on a fast machine; the run is
-# stopped when the time is up.
-cycles=$(awk -v t="$total" 'BEGIN { print int(t * 4) + 60 }')
+# More cycles than the time allows even for the release build (about 6 a
+# second here); the run is stopped when the time is up.
+cycles=$(awk -v t="$total" 'BEGIN { print int(t * 10) + 60 }')
 python3 tools/soak-script.py "$cycles" "$seed" >"$script"
 
 # The sanitizer build stops at its first report; the report fails the soak.

@@ -4,13 +4,11 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
-#include "game/hero/PlayerHeath.h"
 #include "game/shell/GameEsmPlayer.h"
 #include "game/shell/OptionUIManager.h"
+#include "game/shell/RunIsOver.h"
 #include "game/world/InfinityResultManager.h"
-#include "game/world/InfinityResultUIManager.h"
 #include "game/world/ResultManager.h"
-#include "game/world/ResultUIManager.h"
 #include "game/world/StageManager.h"
 
 namespace dw {
@@ -34,16 +32,6 @@ void OpenStagedResult() {
     }
 }
 
-// The hero has fallen or a result panel stands: the run is over.
-bool RunHasEnded() {
-    const PlayerHeath* hero = PlayerHeath::instance.Get();
-    const ResultUIManager* staged = ResultUIManager::instance.Get();
-    const InfinityResultUIManager* endless = InfinityResultUIManager::instance.Get();
-    return (hero != nullptr && hero->isDead) ||
-           (staged != nullptr && staged->IsResultPanelOpened()) ||
-           (endless != nullptr && endless->IsResultPanelOpened());
-}
-
 }  // namespace
 
 void OptionManager::Awake() {
@@ -63,10 +51,7 @@ void OptionManager::Awake() {
 }
 
 void OptionManager::OpenOptionPanel() {
-    // A run that is over keeps the options shut: the panel pauses the game,
-    // and the result's buttons pressed under that pause would start a fade
-    // that never runs, its cover swallowing every tap for good.
-    if (RunHasEnded()) {
+    if (RunIsOver()) {
         return;
     }
     if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
