@@ -5,10 +5,9 @@
 
 namespace engine {
 
-void InvariantFailed(const char* message, std::source_location where) {
+void InvariantFailed(const char* message, const char* file, unsigned line, const char* function) {
     // Straight to stderr: the log may need the very state that broke.
-    std::fprintf(stderr, "invariant broken: %s (%s:%u, %s)\n", message, where.file_name(),
-                 static_cast<unsigned>(where.line()), where.function_name());
+    std::fprintf(stderr, "invariant broken: %s (%s:%u, %s)\n", message, file, line, function);
     std::fflush(stderr);
     std::abort();
 }

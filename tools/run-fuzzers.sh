@@ -11,10 +11,15 @@ jobs="${JOBS:-6}"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
 
-declare -A corpus=([FuzzScriptLines]=script [FuzzTextLoader]=text [FuzzSavedValues]=saved)
+declare -A corpus=([FuzzScriptLines]=script [FuzzTextLoader]=text [FuzzSavedValues]=saved
+  [FuzzAccessReply]=access [FuzzPrivacyReply]=privacy)
+# The library's targets run the whole library per input: the entropic
+# schedule's bookkeeping over their large coverage would cost more than the
+# runs themselves.
+declare -A options=([FuzzAccessReply]=-entropic=0 [FuzzPrivacyReply]=-entropic=0)
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(FuzzScriptLines FuzzTextLoader FuzzSavedValues)
+  targets=(FuzzScriptLines FuzzTextLoader FuzzSavedValues FuzzAccessReply FuzzPrivacyReply)
 fi
 
 work="$(mktemp -d)"
@@ -25,8 +30,9 @@ for t in "${targets[@]}"; do
   echo "== $t for ${seconds}s (seeds: $seeds)"
   # New inputs go to the scratch folder; the seeds in the tree stay as they are.
   status=0
+  # shellcheck disable=SC2086 # the options are words
   "build/fuzz/tests/fuzz/$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -print_final_stats=1 -artifact_prefix="$work/$t-" "$work/$t" "$seeds" \
+    ${options[$t]:-} -print_final_stats=1 -artifact_prefix="$work/$t-" "$work/$t" "$seeds" \
     >"$work/$t.log" 2>&1 || status=$?
   tail -n 12 "$work/$t.log"
   if [ "$status" -ne 0 ] || ls "$work/$t-"* >/dev/null 2>&1; then

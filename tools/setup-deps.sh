@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
   clang libclang-rt-14-dev
   libcpp-httplib-dev libssl-dev openssl
-  locales
+  locales python3
 )
 
 missing=()

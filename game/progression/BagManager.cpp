@@ -9,6 +9,7 @@
 #include "game/progression/Inventory.h"
 #include "game/shell/GameEsmPlayer.h"
 #include "game/shell/PopUpPanelEffect.h"
+#include "game/shell/RunIsOver.h"
 #include "game/world/GameTag.h"
 #include "game/world/MapData.h"
 #include "game/world/StageManager.h"
@@ -42,6 +43,9 @@ void BagManager::Awake() {
 }
 
 void BagManager::OpenBagPanel() {
+    if (RunIsOver()) {
+        return;
+    }
     if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
         sounds->DoPopUpSound();
     }

@@ -6,6 +6,7 @@
 #include "engine/Singleton.h"
 #include "game/shell/GameEsmPlayer.h"
 #include "game/shell/OptionUIManager.h"
+#include "game/shell/RunIsOver.h"
 #include "game/world/InfinityResultManager.h"
 #include "game/world/ResultManager.h"
 #include "game/world/StageManager.h"
@@ -50,6 +51,9 @@ void OptionManager::Awake() {
 }
 
 void OptionManager::OpenOptionPanel() {
+    if (RunIsOver()) {
+        return;
+    }
     if (GameEsmPlayer* sounds = GameEsmPlayer::instance.Get()) {
         sounds->DoPopUpSound();
     }

@@ -219,4 +219,51 @@ TEST_F(BadInput, ASceneLoadDuringTheFadesLoadTakesTheCoverAway) {
     EXPECT_TRUE(SanitizerQuiet()) << Errors();
 }
 
+TEST_F(BadInput, TheOptionsStayShutOnceTheHeroHasFallen) {
+    // The options pause the game. Opened while the hero falls, they stood
+    // paused under the result panel that came next, and the result's Lobby
+    // button then started a fade that never ran: its cover stayed up for
+    // good. Whichever way the player reaches for the options, the result
+    // stands with the time running and its Lobby button leads home.
+    for (const std::string opener : {"key Escape down\nkey Escape up", "tap OptionButton"}) {
+        SCOPED_TRACE(opener);
+        // Stage 5's first stroke costs a level-1 hero more than his health.
+        ASSERT_EQ(RunScript("pref set Tutorial bool true\n"
+                            "pref set Stage int 5\n"
+                            "until-scene 1\n"
+                            "wait 1\n"
+                            "tap TitleManager::TapToStart\n"
+                            "wait 2.5\n"
+                            "tap 621 800\n"
+                            "wait 0.5\n"
+                            "tap MapSelectionManager::OnClickPlayButton\n"
+                            "until-scene 2\n"
+                            "wait 2.5\n"
+                            "stick Down 1.5\n"
+                            "dump {dir}/fallen.json\n" +
+                            opener +
+                            "\n"
+                            "wait 3\n"
+                            "dump {dir}/result.json\n"
+                            "tap ResultManager::GoToLoby\n"
+                            "until-scene 1 20\n"
+                            "wait 1\n"
+                            "dump {dir}/lobby.json\n"),
+                  0)
+            << Errors();
+        const auto fallen = Dump("fallen");
+        ASSERT_FALSE(fallen.is_discarded());
+        EXPECT_EQ(fallen["hero"]["dead"], true);
+        const auto result = Dump("result");
+        ASSERT_FALSE(result.is_discarded());
+        EXPECT_TRUE(dw::testing::HasActiveObject(result, "ResultPanel"));
+        EXPECT_FALSE(dw::testing::HasActiveObject(result, "OptionPanel"));
+        EXPECT_EQ(result["timeScale"], 1.0);
+        const auto lobby = Dump("lobby");
+        ASSERT_FALSE(lobby.is_discarded());
+        EXPECT_FALSE(dw::testing::HasActiveObject(lobby, "GameFadePanel")) << "the cover went away";
+        EXPECT_TRUE(SanitizerQuiet()) << Errors();
+    }
+}
+
 }  // namespace

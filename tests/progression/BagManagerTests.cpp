@@ -13,6 +13,7 @@
 #include "game/world/BalanceManager.h"
 #include "game/world/GameTag.h"
 #include "game/world/Matrix.h"
+#include "game/world/ResultUIManager.h"
 #include "game/world/StageManager.h"
 
 namespace {
@@ -226,6 +227,19 @@ TEST_F(Bag, OpeningPausesCountsTheTakeAndTheHeroBlinksOnRealTime) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
     Run(1.5);
     EXPECT_EQ(Pixel(4, 3), bag->playerColor) << "closing stops the blink";
+}
+
+TEST_F(Bag, StaysShutUnderAStandingResult) {
+    // The bag pauses the game; under that pause a result button's fade
+    // would never run and its cover would stay up.
+    Grid(5, 5, Code::Soil, 2, 2);
+    engine::GameObject& holder = runtime.CreateObject("ResultUIManager");
+    auto& result = holder.AddComponent<dw::ResultUIManager>();
+    result.resultPanel = runtime.CreateObject("ResultPanel").ref();
+    ASSERT_TRUE(result.IsResultPanelOpened());
+    bag->OpenBagPanel();
+    EXPECT_FALSE(ui->IsBagPanelOpened());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST_F(Bag, AnOlderClearedStageShowsItsPlatesFull) {
