@@ -11,7 +11,7 @@ deps:
 	@bash tools/setup-deps.sh
 
 build: deps
-	cmake --preset release
+	cmake --preset release $(RELEASE_CONFIGURE)
 	cmake --build --preset release -j $(JOBS)
 
 game: deps
