@@ -194,6 +194,10 @@ void AddResultPanel(engine::Runtime& rt) {
 }
 
 void AddAdFacade(engine::Runtime& rt) {
+    // One facade a scene, whichever of its panels asks first.
+    if (rt.FindObjectOfType<AdManager>(true) != nullptr) {
+        return;
+    }
     rt.CreateObject("GAManager").AddComponent<GAManager>();
     auto& facade = rt.CreateObject("AdManager").AddComponent<AdManager>();
     facade.noAdsInfoText = NoAdsInfoTemplate();

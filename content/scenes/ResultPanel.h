@@ -15,7 +15,7 @@ void AddResultPanel(engine::Runtime& runtime);
 
 // The game scenes' ad facade with its pooled no-video notice, and the
 // analytics manager the result's multiplier reports to. After the object
-// pools.
+// pools; a scene that has a facade already keeps it.
 void AddAdFacade(engine::Runtime& runtime);
 
 // The result panel's button bindings, which the scene data names.

@@ -7,8 +7,11 @@
 #include "game/progression/Saturating.h"
 #include "game/progression/SavedInt.h"
 #include "game/services/Appsflyer.h"
+#include "game/services/GAManager.h"
 #include "game/services/MopubCommunicator.h"
 #include "game/services/Quellan/CrossPromotion.h"
+#include "game/shop/MoneyShopManager.h"
+#include "game/shop/PackShopManager.h"
 #include "game/world/ObjectPoolingManager.h"
 
 namespace dw {
@@ -67,6 +70,14 @@ void AdManager::ShowRewardedOffer(void (AdManager::*routine)()) {
 
 void AdManager::ShowPlayRewardRv() {
     ShowRewardedOffer(&AdManager::PlayRewardRoutine);
+}
+
+void AdManager::ShowJewerlyBoxRv() {
+    ShowRewardedOffer(&AdManager::JewerlyBoxRewardRoutine);
+}
+
+void AdManager::ShowDiamondRv() {
+    ShowRewardedOffer(&AdManager::DiamondRewardRoutine);
 }
 
 void AdManager::test_rv() {
@@ -131,9 +142,49 @@ void AdManager::PlayRewardRoutine() {
     }
 }
 
-void AdManager::CountRewardedVideo() {
+namespace {
+
+// The free claim in `slot` of a tab's products, or null.
+template <class Tab>
+Shop* FreeClaimOf(std::size_t slot) {
+    Tab* tab = Tab::instance.Get();
+    return tab != nullptr ? tab->shops[slot].Get() : nullptr;
+}
+
+}  // namespace
+
+void AdManager::JewerlyBoxRewardRoutine() {
+    PayFreeClaim(
+        FreeClaimOf<PackShopManager>(static_cast<std::size_t>(PackShopManager::Type::JwerlyBox)),
+        &GAManager::SendMessage_GemBoxRv);
+}
+
+void AdManager::DiamondRewardRoutine() {
+    PayFreeClaim(
+        FreeClaimOf<MoneyShopManager>(static_cast<std::size_t>(MoneyShopManager::Type::Diamond1)),
+        &GAManager::SendMessage_DiamondRv);
+}
+
+void AdManager::PayFreeClaim(Shop* product, void (GAManager::*analyticsEvent)()) {
+    if (product != nullptr) {
+        product->GiveReward(true);
+    } else {
+        engine::Log::Warning(kChannel, "free-claim video watched with no product to pay");
+    }
+    CountRewardedVideo(analyticsEvent);
+    if (MopubCommunicator* driver = Driver()) {
+        driver->loadVideo();
+    }
+}
+
+void AdManager::CountRewardedVideo(void (GAManager::*analyticsEvent)()) {
     if (Quellan::Event::QuellanTracker* t = tracker.Get()) {
         t->triggerSeeAdsReward();
+    }
+    if (analyticsEvent != nullptr) {
+        if (GAManager* analytics = GAManager::Instance()) {
+            (analytics->*analyticsEvent)();
+        }
     }
     SendAttribution("ADS", "Watch_RV");
     SendAttribution("ADS", "Watch_AD");

@@ -10,7 +10,9 @@
 
 namespace dw {
 
+class GAManager;
 class MopubCommunicator;
+class Shop;
 
 // The game's single entry point for advertising: the no-ads flag, the
 // rewarded video that multiplies a finished staged run's take and the
@@ -51,6 +53,13 @@ public:
     // The rewarded video that multiplies the staged run's take. With no
     // video ready it requests one and shows the notice; nothing is paid.
     void ShowPlayRewardRv();
+    // The rewarded videos of the cash shop's free claims: once the video
+    // has paid, the pack tab's free jewel box (its slot 2) or the money
+    // tab's free diamonds (its slot 0) grant one claim. With no video ready
+    // a new one is requested and the notice shows. Callers with ads bought
+    // off grant without asking.
+    void ShowJewerlyBoxRv();
+    void ShowDiamondRv();
     // The end-of-run interstitial, when the maker library's pacing allows
     // one.
     void ShowPlayEndIs();
@@ -77,7 +86,15 @@ private:
     // for and the notice shows.
     void ShowRewardedOffer(void (AdManager::*routine)());
     void PlayRewardRoutine();
-    void CountRewardedVideo();
+    void JewerlyBoxRewardRoutine();
+    void DiamondRewardRoutine();
+    // A free claim's video has paid: the product grants one claim, then the
+    // video is counted and reported and the next one requested.
+    void PayFreeClaim(Shop* product, void (GAManager::*analyticsEvent)());
+    // After a rewarded video's grant: the tracker, the offer's analytics
+    // event (if any), attribution and the saved count.
+    void CountRewardedVideo(void (GAManager::*analyticsEvent)());
+    void CountRewardedVideo() { CountRewardedVideo(nullptr); }
     static void SendAttribution(std::string_view mainName, std::string_view subName);
     static MopubCommunicator* Driver();
 

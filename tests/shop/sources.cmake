@@ -1,4 +1,5 @@
 list(APPEND DW_TEST_SOURCES shop/StoreCatalogueTests.cpp
                             shop/StorePurchaseTests.cpp
                             shop/SaleWindowTests.cpp
-                            shop/BuyEffectTests.cpp)
+                            shop/BuyEffectTests.cpp
+                            shop/CashShopTabTests.cpp)
