@@ -23,10 +23,12 @@
 #include "game/services/Quellan/PromotionData.h"
 #include "game/services/Quellan/SessionLifeCycle.h"
 #include "game/services/Quellan/UUIDLoader.h"
+#include "game/services/Quellan/View/CenterOnChild.h"
 #include "game/services/Quellan/View/ForceUpdate.h"
 #include "game/services/Quellan/View/ImageView.h"
 #include "game/services/Quellan/View/NavigationView.h"
 #include "game/services/Quellan/View/PrivacyPopup.h"
+#include "game/services/Quellan/View/ScrollSnapper.h"
 #include "game/services/Quellan/View/SlideView.h"
 #include "game/services/Quellan/View/TurnOnOffWindow.h"
 
@@ -133,6 +135,15 @@ nlohmann::json PromotionScreenState(engine::Runtime& runtime) {
                 dots.push_back(std::move(entry));
             }
         }
+    }
+    // The carousel's centred slide (its index, -1 before the first search)
+    // and where the snap takes the content.
+    if (const auto* center = slide ? slide->GetComponent<View::CenterOnChild>() : nullptr) {
+        out["centerIndex"] = center->lastIndex;
+    }
+    if (const auto* snapper = slide ? slide->GetComponent<View::ScrollSnapper>() : nullptr) {
+        out["snapTarget"] = snapper->targetIndex;
+        out["snapping"] = snapper->isSnapEnable;
     }
     out["slides"] = std::move(slides);
     out["dots"] = std::move(dots);

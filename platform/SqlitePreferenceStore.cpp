@@ -321,7 +321,7 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
 }
 
 std::unique_ptr<engine::PreferenceStore> SqlitePreferenceStore::Open(
-    const std::filesystem::path& path, const char* vfs) {
+    const std::filesystem::path& path, const char* vfs, WalCheckpointer::Clock* clock) {
     if (path == ":memory:") {
         if (auto store = OpenInMemory()) {
             return store;
@@ -340,7 +340,7 @@ std::unique_ptr<engine::PreferenceStore> SqlitePreferenceStore::Open(
                         " (the file is left as it is)");
     }
     OpenError error;
-    if (auto store = TryOpen(path, vfs, error)) {
+    if (auto store = TryOpen(path, vfs, clock, error)) {
         store->lockFd_ = lock.Release();
         return store;
     }
@@ -365,7 +365,7 @@ std::unique_ptr<engine::PreferenceStore> SqlitePreferenceStore::Open(
     }
     lock.Reset();
     OpenError fresh;
-    if (auto store = TryOpen(path, vfs, fresh)) {
+    if (auto store = TryOpen(path, vfs, clock, fresh)) {
         store->lockFd_ = freshLock.Release();
         return store;
     }
@@ -400,7 +400,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::OpenInMemory() {
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
-    const std::filesystem::path& path, const char* vfs, OpenError& error) {
+    const std::filesystem::path& path, const char* vfs, WalCheckpointer::Clock* clock,
+    OpenError& error) {
     auto fail = [&](sqlite3* db, int rc, std::string_view doing) {
         if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED) {
             error = {Failure::Trouble, "another program is using it"};
@@ -522,7 +523,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     }
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     store->fileStore_ = true;
-    store->checkpointer_ = WalCheckpointer::Start(path, vfs, ConfigureGuards, kCheckpointInterval);
+    store->checkpointer_ =
+        WalCheckpointer::Start(path, vfs, ConfigureGuards, kCheckpointInterval, clock);
     return store;
 }
 

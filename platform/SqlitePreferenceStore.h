@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "engine/PlayerPrefs.h"
+#include "platform/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace platform {
-
-class WalCheckpointer;
 
 // The preference store in one SQLite file: one row per key, written in WAL
 // mode with `synchronous = NORMAL`, one transaction per call (or per
@@ -45,9 +44,12 @@ public:
     // the file untouched: the result is then a memory store whose
     // KeepsValues() is false. Every such case is logged on "prefs". Never
     // null. The path ":memory:" gives OpenInMemory(). `vfs` names SQLite's
-    // file-system layer (tests inject faults through it; null: the default).
+    // file-system layer (tests inject faults through it; null: the default);
+    // `clock` times the checkpoints (tests step it; null: the host's steady
+    // clock) and must outlive the store.
     static std::unique_ptr<engine::PreferenceStore> Open(const std::filesystem::path& path,
-                                                         const char* vfs = nullptr);
+                                                         const char* vfs = nullptr,
+                                                         WalCheckpointer::Clock* clock = nullptr);
 
     // A store in an SQLite in-memory database (tests); lost when destroyed.
     // Null, logged, only when SQLite itself fails.
@@ -102,7 +104,9 @@ private:
 
     SqlitePreferenceStore(Database db, std::string name);
     static std::unique_ptr<SqlitePreferenceStore> TryOpen(const std::filesystem::path& path,
-                                                          const char* vfs, OpenError& error);
+                                                          const char* vfs,
+                                                          WalCheckpointer::Clock* clock,
+                                                          OpenError& error);
     std::optional<OpenError> Prepare();
     std::optional<OpenError> LoadValues();
     // Runs a cached statement to its end; SQLITE_DONE when it succeeded.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace platform {
@@ -13,7 +15,8 @@ constexpr std::string_view kChannel = "prefs";
 
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& path,
                                                         const char* vfs, void (*guard)(sqlite3*),
-                                                        std::chrono::milliseconds interval) {
+                                                        std::chrono::milliseconds interval,
+                                                        Clock* clock) {
     sqlite3* db = nullptr;
     int rc =
         sqlite3_open_v2(path.c_str(), &db,
@@ -28,7 +31,8 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::p
         rc = sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK) {
-        return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db, path.string(), interval));
+        return std::unique_ptr<WalCheckpointer>(
+            new WalCheckpointer(db, path.string(), interval, clock));
     }
     engine::Log::Error(kChannel, "cannot open a checkpoint connection to " + path.string() + ": " +
                                      sqlite3_errstr(rc) +
@@ -37,8 +41,11 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::p
     return nullptr;
 }
 
-WalCheckpointer::WalCheckpointer(sqlite3* db, std::string name, std::chrono::milliseconds interval)
-    : db_(db), name_(std::move(name)), interval_(interval), thread_([this] { Run(); }) {}
+WalCheckpointer::WalCheckpointer(sqlite3* db, std::string name, std::chrono::milliseconds interval,
+                                 Clock* clock)
+    : db_(db), name_(std::move(name)), interval_(interval), clock_(clock), thread_([this] {
+          Run();
+      }) {}
 
 WalCheckpointer::~WalCheckpointer() {
     {
@@ -66,20 +73,30 @@ bool WalCheckpointer::Flush(std::chrono::milliseconds timeout) {
     return done_.wait_for(lock, timeout, [&] { return checkpointed_ >= target; });
 }
 
+WalCheckpointer::Clock::TimePoint WalCheckpointer::Now() {
+    return clock_ != nullptr ? clock_->Now() : std::chrono::steady_clock::now();
+}
+
+void WalCheckpointer::Wait(std::unique_lock<std::mutex>& lock, Clock::TimePoint deadline) {
+    if (clock_ != nullptr) {
+        clock_->WaitUntil(wake_, lock, deadline);
+    } else {
+        wake_.wait_until(lock, deadline);
+    }
+}
+
 void WalCheckpointer::Run() {
     std::unique_lock lock(mutex_);
-    auto next = std::chrono::steady_clock::now() + interval_;
-    while (!stopping_) {
-        wake_.wait_until(lock, next, [&] { return stopping_ || requested_; });
+    auto next = Now() + interval_;
+    while (true) {
+        while (!stopping_ && !requested_ && Now() < next) {
+            Wait(lock, next);
+        }
         if (stopping_) {
             break;
         }
-        const bool due = requested_ || std::chrono::steady_clock::now() >= next;
-        if (!due) {
-            continue;
-        }
         requested_ = false;
-        next = std::chrono::steady_clock::now() + interval_;
+        next = Now() + interval_;
         const std::uint64_t upTo = written_.load(std::memory_order_acquire);
         if (upTo == checkpointed_) {
             done_.notify_all();
@@ -104,10 +121,12 @@ void WalCheckpointer::Run() {
         if (complete) {
             checkpointed_ = upTo;
             done_.notify_all();
-        } else {
+        } else if (rc == SQLITE_OK) {
             // Part of the log could not be copied yet (a write was under
-            // way): try again soon rather than a whole interval later.
-            next = std::min(next, std::chrono::steady_clock::now() + interval_ / 10);
+            // way): try again soon rather than a whole interval later. A
+            // failing disk waits the whole interval: each attempt syncs the
+            // log first, and a tight loop of syncs helps nobody.
+            next = std::min(next, Now() + interval_ / 10);
         }
     }
 }

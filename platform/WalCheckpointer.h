@@ -22,13 +22,31 @@ namespace platform {
 // asked.
 class WalCheckpointer {
 public:
+    // The time the thread keeps its interval by. The game uses the host's
+    // steady clock; a test hands in one it moves by hand, so it can step
+    // through seconds without waiting for them.
+    class Clock {
+    public:
+        using TimePoint = std::chrono::steady_clock::time_point;
+
+        virtual ~Clock() = default;
+        virtual TimePoint Now() = 0;
+        // Called on the checkpointing thread holding `lock`, which it holds
+        // again on return: waits on `wake` until `deadline` has come on this
+        // clock or `wake` is notified. May return early.
+        virtual void WaitUntil(std::condition_variable& wake, std::unique_lock<std::mutex>& lock,
+                               TimePoint deadline) = 0;
+    };
+
     // Null, logged on "prefs", when the second connection cannot be opened.
     // `vfs` is SQLite's file-system layer by name (null: the default);
     // `guard` sets the connection up as the writing one is (what the file
-    // may not run).
+    // may not run). `clock` (null: the host's steady clock) must outlive
+    // the checkpointer.
     static std::unique_ptr<WalCheckpointer> Start(const std::filesystem::path& path,
                                                   const char* vfs, void (*guard)(sqlite3*),
-                                                  std::chrono::milliseconds interval);
+                                                  std::chrono::milliseconds interval,
+                                                  Clock* clock = nullptr);
 
     // Stops the thread; a checkpoint under way completes first.
     ~WalCheckpointer();
@@ -45,12 +63,16 @@ public:
     bool Flush(std::chrono::milliseconds timeout);
 
 private:
-    WalCheckpointer(sqlite3* db, std::string name, std::chrono::milliseconds interval);
+    WalCheckpointer(sqlite3* db, std::string name, std::chrono::milliseconds interval,
+                    Clock* clock);
     void Run();
+    Clock::TimePoint Now();
+    void Wait(std::unique_lock<std::mutex>& lock, Clock::TimePoint deadline);
 
     sqlite3* db_;  // used by the thread only, closed after it stops
     std::string name_;
     std::chrono::milliseconds interval_;
+    Clock* clock_;  // null: the host's steady clock
     std::atomic<std::uint64_t> written_{0};
     std::mutex mutex_;
     std::condition_variable wake_;    // requests and stopping

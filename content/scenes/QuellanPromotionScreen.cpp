@@ -29,6 +29,7 @@
 #include "game/services/Quellan/View/NavigationView.h"
 #include "game/services/Quellan/View/OverlayCenterXAlphaMax.h"
 #include "game/services/Quellan/View/ScrollSnapper.h"
+#include "game/services/Quellan/View/SlideToFirst.h"
 #include "game/services/Quellan/View/SlideView.h"
 #include "game/services/Quellan/View/SlideViewGenerator.h"
 #include "game/services/Quellan/View/ViewLifeCycle.h"
@@ -181,10 +182,15 @@ void AddSlideLayout(engine::Runtime& rt, engine::Transform& root,
     auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
     scroll.horizontal = true;
     scroll.vertical = false;
+    // The row hangs from the view's left edge, where its snap positions are
+    // measured from, and starts with its left end there.
     engine::RectTransform& content =
-        AddRect(rt, "Content", viewport.transform(), {0.5f, 0.5f}, {0, 0}, {1250, 300});
+        AddRect(rt, "Content", viewport.transform(), {0, 0.5f}, {625, 0}, {1250, 300});
     content.gameObject().AddComponent<View::ContentWidth>();
     scroll.content = content.RefTo(&content);
+    auto& first = viewport.gameObject().AddComponent<View::SlideToFirst>();
+    first.crossPromotion = handler.crossPromotion;
+    first.scrollRect = scroll.RefTo(&scroll);
     // The carousel takes drags only while the promotion shows.
     scroll.SetEnabled(false);
     handler.crossPromotion->onStateChange.emplace_back(

@@ -5,8 +5,7 @@
 namespace dw {
 
 void PyramidClickDescription::ShowInfo() {
-    const LocalizationString* texts = LocalizationString::instance.Get();
-    PopUp(texts != nullptr ? texts->pyramidClickActionText : std::string(), {6, 3, 0}, false);
+    PopUp(&LocalizationString::pyramidClickActionText, kLobbyScale, false);
 }
 
 }  // namespace dw

@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
+#include "game/shell/LocalizationString.h"
 
 namespace dw {
 
@@ -24,6 +25,12 @@ void TutorialDescription::PopUp(std::string text, engine::Vec3 scale, bool unsca
                     .SetUnscaledTime(unscaledTime);
             }
         });
+}
+
+void TutorialDescription::PopUp(std::string LocalizationString::*text, engine::Vec3 scale,
+                                bool unscaledTime) {
+    const LocalizationString* texts = LocalizationString::instance.Get();
+    PopUp(texts != nullptr ? texts->*text : std::string(), scale, unscaledTime);
 }
 
 }  // namespace dw

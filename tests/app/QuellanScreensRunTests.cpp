@@ -237,6 +237,81 @@ TEST_F(QuellanScreensRun, ACarouselPromotionLaysOutTheServersPicturesRightToLeft
     EXPECT_TRUE(server.Requests(Route::Click)[0].path.ends_with("/c/s/43"));
 }
 
+// The carousel of three starts on its first picture (slide 3, at the left
+// end) and snaps to the slide the centre search picks once the pointer lets
+// go. The search leans 540 units the way the drag goes, so a drag of more
+// than 60 px (of 1200 between slides) carries on to the next slide; the
+// content stops at its ends, so the last slide is as far as a drag goes.
+TEST_F(QuellanScreensRun, TheCarouselSnapsToTheSlideADragLeavesNearestTheCentre) {
+    ScriptAccess(R"({"gameId":43,"type":"slide","resourceUrls":[")" + Img("s1.png") + R"(",")" +
+                 Img("s2.png") + R"(",")" + Img("s3.png") +
+                 R"("],"storeUrl":"https://store.example/43","rid":8})");
+    struct Drag {
+        const char* name;
+        std::vector<int> xs;  // pointer down at the first, then moves
+        int slide;            // centred afterwards, and its dot lit
+        float contentX;       // the snap position of that slide
+    };
+    // Snap positions of three: 1825, 609 and -607 for slides 3, 2 and 1.
+    const std::vector<Drag> drags{
+        {"short", {621, 611, 601, 581}, 3, 1825},
+        {"pastHalf", {900, 800, 500, 200}, 2, 609},
+        {"toTheLast", {1050, 850, 450, 50}, 1, -607},
+        {"pastTheLast", {1050, 850, 450, 50}, 1, -607},
+    };
+    std::string script = std::string(kSettle) +
+                         "wait 2\n"
+                         "dump {dir}/start.json\n";
+    for (const Drag& d : drags) {
+        script += "pointer down " + std::to_string(d.xs[0]) + " 1144\nframes 1\n";
+        for (std::size_t i = 1; i < d.xs.size(); ++i) {
+            script += "pointer move " + std::to_string(d.xs[i]) + " 1144\nframes 1\n";
+        }
+        script += "dump {dir}/" + std::string(d.name) + "Held.json\n";
+        script += "pointer up\nwait 1\ndump {dir}/" + std::string(d.name) + ".json\n";
+    }
+    ASSERT_EQ(RunScript(script, Options("--region US")), 0) << Errors();
+
+    auto expectCentred = [](const nlohmann::json& promotion, int slide, const std::string& at) {
+        EXPECT_EQ(promotion["centerIndex"], slide) << at;
+        ASSERT_EQ(promotion["slides"].size(), 3u) << at;
+        ASSERT_EQ(promotion["dots"].size(), 3u) << at;
+        for (int i = 0; i < 3; ++i) {
+            const auto& s = promotion["slides"][i];
+            const auto& dot = promotion["dots"][i];
+            ASSERT_EQ(s["index"], i + 1) << at;
+            ASSERT_EQ(dot["index"], i + 1) << at;
+            // Only the centred slide is fully seen, only its dot lit.
+            EXPECT_NEAR(s["alpha"].get<double>(), i + 1 == slide ? 1.0 : 0.0, 1e-4)
+                << at << " slide " << i + 1;
+            EXPECT_NEAR(dot["alpha"].get<double>(), i + 1 == slide ? 1.0 : 0.45, 1e-4)
+                << at << " dot " << i + 1;
+        }
+    };
+    const auto start = Dump("start")["promotion"];
+    ASSERT_FALSE(start.is_null());
+    EXPECT_EQ(start["contentX"], 1825.0);
+    expectCentred(start, 3, "start");
+
+    for (const Drag& d : drags) {
+        const auto held = Dump(std::string(d.name) + "Held")["promotion"];
+        ASSERT_FALSE(held.is_null()) << d.name;
+        // While held the content follows the pointer and does not snap.
+        EXPECT_FALSE(held["snapping"]) << d.name;
+        const auto after = Dump(d.name)["promotion"];
+        EXPECT_EQ(after["contentX"], d.contentX) << d.name;
+        EXPECT_FALSE(after["snapping"]) << d.name;  // arrived
+        EXPECT_EQ(after["snapTarget"], 3 - d.slide) << d.name;
+        expectCentred(after, d.slide, d.name);
+    }
+    // The short drag moved the content by its 40 px before the snap took it back.
+    EXPECT_EQ(Dump("shortHeld")["promotion"]["contentX"], 1785.0);
+    // Past the last slide the content stops at its right end.
+    EXPECT_EQ(Dump("toTheLastHeld")["promotion"]["contentX"], -391.0);
+    EXPECT_EQ(Dump("pastTheLastHeld")["promotion"]["contentX"], -583.0);
+    EXPECT_EQ(GameErrors().find("[error]"), std::string::npos) << Errors();
+}
+
 TEST_F(QuellanScreensRun, AForceUpdateRuleShowsTheNoticeWhoseButtonOpensTheStorePage) {
     ScriptAccess(R"({"gameId":42,"type":"image","resourceUrls":[")" + Img("promo42a.png") +
                      R"("],"storeUrl":"https://store.example/42","rid":7})",

@@ -33,8 +33,25 @@ int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
     }
     return Of(f)->Real()->pMethods->xRead(Of(f)->Real(), buffer, amount, offset);
 }
+// Counts a write or sync of the database file itself.
+void CountMainFile(FaultFile* file, std::atomic<int>& count) {
+    if (!file->mainFile) {
+        return;
+    }
+    auto& vfs = FaultyVfs::Instance();
+    count.fetch_add(1, std::memory_order_relaxed);
+    if (vfs.watched.load() == std::this_thread::get_id()) {
+        vfs.mainFileTouchesOnWatched.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
-    if (int rc = Fault(FaultyVfs::Instance().write); rc != 0) {
+    auto& vfs = FaultyVfs::Instance();
+    CountMainFile(Of(f), vfs.mainFileWrites);
+    if (int rc = Fault(vfs.write); rc != 0) {
+        return rc;
+    }
+    if (int rc = Fault(vfs.writeMainFile); rc != 0 && Of(f)->mainFile) {
         return rc;
     }
     return Of(f)->Real()->pMethods->xWrite(Of(f)->Real(), buffer, amount, offset);
@@ -43,6 +60,7 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     return Of(f)->Real()->pMethods->xTruncate(Of(f)->Real(), size);
 }
 int Sync(sqlite3_file* f, int flags) {
+    CountMainFile(Of(f), FaultyVfs::Instance().mainFileSyncs);
     return Of(f)->Real()->pMethods->xSync(Of(f)->Real(), flags);
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -203,6 +221,11 @@ void FaultyVfs::Clear() {
     openLog = 0;
     readMainFile = 0;
     write = 0;
+    writeMainFile = 0;
+    mainFileWrites = 0;
+    mainFileSyncs = 0;
+    watched = std::thread::id();
+    mainFileTouchesOnWatched = 0;
 }
 
 }  // namespace platform::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <thread>
 
 struct sqlite3_vfs;
 
@@ -16,11 +17,22 @@ public:
     static FaultyVfs& Instance();
     static constexpr const char* Name() { return "dw-faulty"; }
 
-    std::atomic<int> openMainFile{0};  // opening the database file itself
-    std::atomic<int> openLog{0};       // opening (creating) its -wal log
-    std::atomic<int> readMainFile{0};  // reading the database file
-    std::atomic<int> write{0};         // writing any file
+    std::atomic<int> openMainFile{0};   // opening the database file itself
+    std::atomic<int> openLog{0};        // opening (creating) its -wal log
+    std::atomic<int> readMainFile{0};   // reading the database file
+    std::atomic<int> write{0};          // writing any file
+    std::atomic<int> writeMainFile{0};  // writing the database file itself
 
+    // What reached the database file itself: in write-ahead mode only a
+    // checkpoint writes and syncs it. Counted whether or not a fault hits.
+    std::atomic<int> mainFileWrites{0};
+    std::atomic<int> mainFileSyncs{0};
+    // Writes and syncs of the database file made on `watched` (a test
+    // watches its own thread, standing for the game's).
+    std::atomic<std::thread::id> watched{};
+    std::atomic<int> mainFileTouchesOnWatched{0};
+
+    // Clears the faults and the counts.
     void Clear();
 
 private:

@@ -9,3 +9,4 @@ list(APPEND DW_TEST_SOURCES
 )
 list(APPEND DW_TEST_SOURCES platform/PngImageTests.cpp platform/WindowOptionsTests.cpp)
 list(APPEND DW_TEST_SOURCES platform/HostIdentityTests.cpp)
+list(APPEND DW_TEST_SOURCES platform/WalCheckpointerTests.cpp)

@@ -1,7 +1,6 @@
 #include "game/services/Quellan/View/BackgroundView.h"
 
 #include "engine/GameObject.h"
-#include "game/services/Quellan/PromotionData.h"
 #include "game/services/Quellan/Tween/ColorTween.h"
 
 namespace dw::Quellan::View {
@@ -14,18 +13,13 @@ void BackgroundView::Awake() {
 }
 
 void BackgroundView::onViewStateChange(ViewLifeCycle::Status status) {
+    if (followLoad(status, type)) {
+        return;
+    }
     using S = ViewLifeCycle::Status;
     switch (status) {
         case S::INIT:
             setRaycast(false);
-            break;
-        case S::LOAD_SUCCESS:
-            if (PromotionData::crossPromotionData.type != type) {
-                leave();
-            }
-            break;
-        case S::LOAD_FAIL:
-            leave();
             break;
         case S::SHOW:
             setRaycast(true);
@@ -38,6 +32,8 @@ void BackgroundView::onViewStateChange(ViewLifeCycle::Status status) {
             if (Tween::ColorTween* t = tweener.Get()) {
                 t->playReverse();
             }
+            break;
+        default:
             break;
     }
 }

@@ -3,9 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Transform.h"
-#include "game/services/Quellan/PromotionData.h"
-#include "game/services/Quellan/Tween/ColorTween.h"
-#include "game/services/Quellan/Tween/ScaleTween.h"
+#include "game/services/Quellan/View/ShowTweens.h"
 
 namespace dw::Quellan::View {
 
@@ -15,44 +13,15 @@ engine::Image* ButtonView::FindRender() {
 }
 
 void ButtonView::onViewStateChange(ViewLifeCycle::Status status) {
-    using S = ViewLifeCycle::Status;
-    switch (status) {
-        case S::LOAD_SUCCESS:
-            if (PromotionData::crossPromotionData.type != type) {
-                leave();
-            }
-            break;
-        case S::LOAD_FAIL:
-            leave();
-            break;
-        case S::SHOW:
-            if (Tween::ScaleTween* scale = showScaleTweener.Get()) {
-                scale->play();
-            }
-            if (Tween::ColorTween* color = showColorTweener.Get()) {
-                color->play();
-            }
-            setRaycast(true);
-            break;
-        case S::HIDE:
-            if (Tween::ScaleTween* scale = showScaleTweener.Get()) {
-                scale->startDelay = 0;
-                scale->onEnd = {[self = RefTo(this)] {
-                    if (ButtonView* v = self.Get()) {
-                        v->gameObject().SetActive(false);
-                    }
-                }};
-                scale->playReverse();
-            }
-            if (Tween::ColorTween* color = showColorTweener.Get()) {
-                color->startDelay = 0;
-                color->playReverse();
-            }
-            setRaycast(false);
-            break;
-        default:
-            break;
+    if (followLoad(status, type)) {
+        return;
     }
+    ShowTweens::Follow(*this, status, showScaleTweener.Get(), showColorTweener.Get(),
+                       [self = RefTo(this)] {
+                           if (ButtonView* v = self.Get()) {
+                               v->gameObject().SetActive(false);
+                           }
+                       });
 }
 
 }  // namespace dw::Quellan::View

@@ -1,5 +1,7 @@
 #include "game/services/Quellan/View/NavigationView.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -7,6 +9,7 @@
 #include "game/services/Quellan/Tween/ColorTween.h"
 #include "game/services/Quellan/Tween/ScaleTween.h"
 #include "game/services/Quellan/View/CenterOnChild.h"
+#include "game/services/Quellan/View/ShowTweens.h"
 
 namespace dw::Quellan::View {
 
@@ -56,43 +59,26 @@ void NavigationView::Start() {
 }
 
 void NavigationView::onViewStateChange(ViewLifeCycle::Status status) {
-    using S = ViewLifeCycle::Status;
-    switch (status) {
-        case S::LOAD_SUCCESS:
-            if (PromotionData::crossPromotionData.type != PromotionType::SLIDE) {
-                leave();
-            }
-            break;
-        case S::LOAD_FAIL:
-            leave();
-            break;
-        case S::SHOW:
-            if (!showScaleTweener) {
-                FetchTweens();
-            }
-            if (Tween::ScaleTween* scale = showScaleTweener.Get()) {
-                scale->play();
-            }
-            if (Tween::ColorTween* color = showColorTweener.Get()) {
-                if (index == count_) {
-                    color->onEnd = {[self = RefTo(this)] {
-                        NavigationView* v = self.Get();
-                        if (engine::Image* image = v ? v->render.Get() : nullptr) {
-                            image->SetColor(engine::Color::white());
-                        }
-                    }};
+    if (followLoad(status, PromotionType::SLIDE)) {
+        return;
+    }
+    if (status == ViewLifeCycle::Status::SHOW) {
+        if (!showScaleTweener) {
+            FetchTweens();
+        }
+        ShowTweens::OnEnd lightUp;
+        if (index == count_) {
+            // The first picture's dot shows as the centred one.
+            lightUp = [self = RefTo(this)] {
+                NavigationView* v = self.Get();
+                if (engine::Image* image = v ? v->render.Get() : nullptr) {
+                    image->SetColor(engine::Color::white());
                 }
-                color->play();
-            }
-            break;
-        case S::HIDE:
-            if (Tween::ScaleTween* scale = showScaleTweener.Get()) {
-                scale->startDelay = 0;
-                scale->playReverse();
-            }
-            break;
-        default:
-            break;
+            };
+        }
+        ShowTweens::Show(showScaleTweener.Get(), showColorTweener.Get(), std::move(lightUp));
+    } else if (status == ViewLifeCycle::Status::HIDE) {
+        ShowTweens::Hide(showScaleTweener.Get(), nullptr);
     }
 }
 

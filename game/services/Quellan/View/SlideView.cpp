@@ -2,7 +2,6 @@
 
 #include "engine/Button.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "game/services/Quellan/CrossPromotionUIEventHandler.h"
@@ -13,6 +12,7 @@
 #include "game/services/Quellan/Tween/ScaleTween.h"
 #include "game/services/Quellan/View/Hider.h"
 #include "game/services/Quellan/View/OverlayCenterXAlphaMax.h"
+#include "game/services/Quellan/View/ShowTweens.h"
 
 namespace dw::Quellan::View {
 
@@ -57,69 +57,30 @@ void SlideView::Start() {
         return;
     }
     shownAddress_ = urls[static_cast<std::size_t>(count - index)];
-    engine::Ref<TextureLifeCycle> counter;
-    if (engine::GameObject* o = runtime().Find(TextureLifeCycle::kObjectName)) {
-        if (auto* c = o->GetComponent<TextureLifeCycle>()) {
-            counter = c->RefTo(c);
-        }
-    }
-    loader->render(shownAddress_, [self = RefTo(this), counter](bool ok) {
-        SlideView* v = self.Get();
-        if (v != nullptr && ok) {
-            const Http::TextureLoader* l = v->textureLoader.Get();
-            engine::Image* image = v->render.Get();
-            if (l != nullptr && image != nullptr && l->targetTexture) {
-                image->SetTexture(ToTexture(*l->targetTexture));
-            }
-        }
-        if (TextureLifeCycle* c = counter.Get()) {
-            c->onEachTextureLoad(ok);
-        }
-    });
+    drawPicture(*loader, shownAddress_, findTextureCounter());
 }
 
 void SlideView::onViewStateChange(ViewLifeCycle::Status status) {
-    using S = ViewLifeCycle::Status;
-    switch (status) {
-        case S::LOAD_SUCCESS:
-            if (PromotionData::crossPromotionData.type != PromotionType::SLIDE) {
-                leave();
+    if (followLoad(status, PromotionType::SLIDE)) {
+        return;
+    }
+    if (status == ViewLifeCycle::Status::SHOW) {
+        if (!showScaleTweener) {
+            FetchTweens();
+        }
+        ShowTweens::Show(showScaleTweener.Get(), showColorTweener.Get(), [self = RefTo(this)] {
+            if (SlideView* v = self.Get()) {
+                v->OnShowEnd();
             }
-            break;
-        case S::LOAD_FAIL:
-            leave();
-            break;
-        case S::SHOW:
-            if (!showScaleTweener) {
-                FetchTweens();
+        });
+        setRaycast(true);
+    } else if (status == ViewLifeCycle::Status::HIDE) {
+        ShowTweens::Hide(showScaleTweener.Get(), nullptr, [self = RefTo(this)] {
+            if (SlideView* v = self.Get()) {
+                v->OnHideEnd();
             }
-            if (Tween::ColorTween* color = showColorTweener.Get()) {
-                color->onEnd = {[self = RefTo(this)] {
-                    if (SlideView* v = self.Get()) {
-                        v->OnShowEnd();
-                    }
-                }};
-                color->play();
-            }
-            if (Tween::ScaleTween* scale = showScaleTweener.Get()) {
-                scale->play();
-            }
-            setRaycast(true);
-            break;
-        case S::HIDE:
-            if (Tween::ScaleTween* scale = showScaleTweener.Get()) {
-                scale->startDelay = 0;
-                scale->onEnd = {[self = RefTo(this)] {
-                    if (SlideView* v = self.Get()) {
-                        v->OnHideEnd();
-                    }
-                }};
-                scale->playReverse();
-            }
-            setRaycast(false);
-            break;
-        default:
-            break;
+        });
+        setRaycast(false);
     }
 }
 

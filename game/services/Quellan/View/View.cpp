@@ -5,6 +5,9 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Texture2D.h"
+#include "game/services/Quellan/Http/TextureLoader.h"
+#include "game/services/Quellan/PromotionData.h"
+#include "game/services/Quellan/TextureLifeCycle.h"
 
 namespace dw::Quellan::View {
 
@@ -43,6 +46,42 @@ void View::leave() {
     }
     subscription_ = 0;
     gameObject().SetActive(false);
+}
+
+bool View::followLoad(ViewLifeCycle::Status status, PromotionType layout) {
+    if (status == ViewLifeCycle::Status::LOAD_SUCCESS) {
+        if (PromotionData::crossPromotionData.type != layout) {
+            leave();
+        }
+        return true;
+    }
+    if (status == ViewLifeCycle::Status::LOAD_FAIL) {
+        leave();
+        return true;
+    }
+    return false;
+}
+
+engine::Ref<TextureLifeCycle> View::findTextureCounter() {
+    engine::GameObject* o = runtime().Find(TextureLifeCycle::kObjectName);
+    auto* counter = o != nullptr ? o->GetComponent<TextureLifeCycle>() : nullptr;
+    return counter != nullptr ? counter->RefTo(counter) : engine::Ref<TextureLifeCycle>();
+}
+
+void View::drawPicture(Http::TextureLoader& loader, const std::string& address,
+                       engine::Ref<TextureLifeCycle> counter) {
+    loader.render(address, [self = RefTo(this), drawer = loader.RefTo(&loader),
+                            counter = std::move(counter)](bool ok) {
+        View* v = self.Get();
+        const Http::TextureLoader* l = drawer.Get();
+        engine::Image* image = v != nullptr ? v->render.Get() : nullptr;
+        if (ok && l != nullptr && image != nullptr && l->targetTexture) {
+            image->SetTexture(ToTexture(*l->targetTexture));
+        }
+        if (TextureLifeCycle* c = counter.Get()) {
+            c->onEachTextureLoad(ok);
+        }
+    });
 }
 
 void View::setRaycast(bool on) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 #include "engine/ImageCodec.h"
 #include "engine/Ref.h"
+#include "game/services/Quellan/PromotionType.h"
 #include "game/services/Quellan/View/ViewLifeCycle.h"
 
 namespace engine {
@@ -13,6 +15,13 @@ class Image;
 class RectTransform;
 class Texture2D;
 }  // namespace engine
+
+namespace dw::Quellan {
+class TextureLifeCycle;
+namespace Http {
+class TextureLoader;
+}
+}  // namespace dw::Quellan
 
 namespace dw::Quellan::View {
 
@@ -46,6 +55,15 @@ public:
 protected:
     // Where the view takes its picture (its own image unless told).
     virtual engine::Image* FindRender();
+    // The load outcomes every view answers alike: it leaves when the data
+    // failed or is for another layout than `layout`. True for a load status.
+    bool followLoad(ViewLifeCycle::Status status, PromotionType layout);
+    // Draws the picture at `address` through `loader` onto `render` and
+    // reports the outcome to the texture counter.
+    void drawPicture(Http::TextureLoader& loader, const std::string& address,
+                     engine::Ref<TextureLifeCycle> counter);
+    // The scene's texture counter (empty when there is none).
+    engine::Ref<TextureLifeCycle> findTextureCounter();
 
 private:
     int subscription_ = 0;
