@@ -10,6 +10,7 @@
 #include "game/services/GAManager.h"
 #include "game/services/MopubCommunicator.h"
 #include "game/services/Quellan/CrossPromotion.h"
+#include "game/shop/FreeClaimShop.h"
 #include "game/shop/MoneyShopManager.h"
 #include "game/shop/PackShopManager.h"
 #include "game/world/ObjectPoolingManager.h"
@@ -146,9 +147,9 @@ namespace {
 
 // The free claim in `slot` of a tab's products, or null.
 template <class Tab>
-Shop* FreeClaimOf(std::size_t slot) {
+FreeClaimShop* FreeClaimOf(std::size_t slot) {
     Tab* tab = Tab::instance.Get();
-    return tab != nullptr ? tab->shops[slot].Get() : nullptr;
+    return tab != nullptr ? dynamic_cast<FreeClaimShop*>(tab->shops[slot].Get()) : nullptr;
 }
 
 }  // namespace
@@ -165,13 +166,13 @@ void AdManager::DiamondRewardRoutine() {
         &GAManager::SendMessage_DiamondRv);
 }
 
-void AdManager::PayFreeClaim(Shop* product, void (GAManager::*analyticsEvent)()) {
-    if (product != nullptr) {
-        product->GiveReward(true);
-    } else {
+void AdManager::PayFreeClaim(FreeClaimShop* product, void (GAManager::*analyticsEvent)()) {
+    if (product == nullptr) {
         engine::Log::Warning(kChannel, "free-claim video watched with no product to pay");
+    } else if (product->Claim()) {
+        // A report of a video that was already paid counts for nothing.
+        CountRewardedVideo(analyticsEvent);
     }
-    CountRewardedVideo(analyticsEvent);
     if (MopubCommunicator* driver = Driver()) {
         driver->loadVideo();
     }

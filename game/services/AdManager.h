@@ -12,7 +12,7 @@ namespace dw {
 
 class GAManager;
 class MopubCommunicator;
-class Shop;
+class FreeClaimShop;
 
 // The game's single entry point for advertising: the no-ads flag, the
 // rewarded video that multiplies a finished staged run's take and the
@@ -88,9 +88,10 @@ private:
     void PlayRewardRoutine();
     void JewerlyBoxRewardRoutine();
     void DiamondRewardRoutine();
-    // A free claim's video has paid: the product grants one claim, then the
-    // video is counted and reported and the next one requested.
-    void PayFreeClaim(Shop* product, void (GAManager::*analyticsEvent)());
+    // A free claim's video has paid: the product grants one claim and the
+    // video is counted and reported (unless no claim was left to pay), and
+    // the next one is requested.
+    void PayFreeClaim(FreeClaimShop* product, void (GAManager::*analyticsEvent)());
     // After a rewarded video's grant: the tracker, the offer's analytics
     // event (if any), attribution and the saved count.
     void CountRewardedVideo(void (GAManager::*analyticsEvent)());

@@ -59,12 +59,16 @@ void FreeClaimShop::Buy() {
 
 void FreeClaimShop::GiveReward(bool isResult) {
     (void)isResult;
+    Claim();
+}
+
+bool FreeClaimShop::Claim() {
     const int left = claimsLeft();
     if (left <= 0) {
         engine::Log::Warning(
             kChannel,
             std::string(key()) + ": a reward arrived with no claims left; nothing granted");
-        return;
+        return false;
     }
     {
         // The goods and the spent claim are kept together or not at all.
@@ -77,6 +81,7 @@ void FreeClaimShop::GiveReward(bool isResult) {
     }
     CheckTimer();
     Refresh();
+    return true;
 }
 
 void FreeClaimShop::Reset() {

@@ -32,6 +32,8 @@ public:
     // Grants one claim whatever the flag says (only a paid video or the
     // no-ads path call it).
     void GiveReward(bool isResult) override;
+    // The same, telling whether a claim was left to grant.
+    bool Claim();
     // A new cycle: three claims, saved.
     void Reset() override;
 
