@@ -51,6 +51,8 @@ struct Args {
     dw::QuellanSettings quellan;
     std::optional<std::string> region;  // the device region; the host locale's by default
     bool adTracking = true;             // the device's "interest-based ads" switch
+    // The simulated store account's ledger; the data directory's by default.
+    std::optional<std::filesystem::path> storeLedger;
     bool ok = true;
 };
 
@@ -97,6 +99,8 @@ Args Parse(std::span<const char* const> argv) {
                 a.ok = false;
             }
             a.adTracking = v == "on";
+        } else if (arg == "--store-ledger") {
+            a.storeLedger = next();
         } else if (arg == "--data-dir") {
             next();  // read by DataDirectory
         } else if (arg.starts_with("--data-dir=")) {
@@ -144,8 +148,10 @@ void InstallSdks(engine::Runtime& runtime, const std::optional<std::filesystem::
     for (const dw::StoreItem& item : dw::StoreItems()) {
         listing.push_back({item.id, item.title, item.price});
     }
-    std::optional<std::filesystem::path> ledger;
-    if (dir) {
+    // The ledger stands for the player's store account, which outlives a
+    // reinstall: a run can be pointed at another data directory's ledger.
+    std::optional<std::filesystem::path> ledger = a.storeLedger;
+    if (!ledger && dir) {
         ledger = *dir / platform::StoreLedger::kFileName;
     }
     auto& store = runtime.AddSystem(
@@ -183,6 +189,8 @@ void PrintUsage(std::FILE* to) {
                  "  --quellan KEY=VALUE  override a setting of the maker's library (see README)\n"
                  "  --region CC          the device region (default: from the host locale)\n"
                  "  --ad-tracking on|off the device's interest-based ads switch (default on)\n"
+                 "  --store-ledger FILE  the simulated store account's ledger of purchases\n"
+                 "                       (default DIR/store_ledger.json)\n"
                  "Window options:\n%.*s",
                  static_cast<int>(platform::WindowOptions::Usage().size()),
                  platform::WindowOptions::Usage().data());

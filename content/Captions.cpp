@@ -171,6 +171,11 @@ constexpr Captions::Row kRows[] = {
     {"Yes", "Yes", "예"},
     {"No", "No", "아니요"},
     {"TestScene", "Test scene", "테스트 장면"},
+    // What a restore of purchases gave back ("{0}": the packs' names)
+    {"RestoreDone", "Restored: {0}", "복원 완료: {0}"},
+    {"RestoreNothing", "Nothing new to restore.", "새로 복원할 구매가 없습니다."},
+    {"RestoreFailed", "The restore failed. Try again later.",
+     "구매를 복원하지 못했습니다. 잠시 후 다시 시도하세요."},
 };
 }  // namespace
 

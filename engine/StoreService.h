@@ -54,6 +54,11 @@ public:
     virtual void OnInitializeFailed(StoreInitFailure reason) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const StorePurchase& purchase) = 0;
     virtual void OnPurchaseFailed(std::string_view productId, StorePurchaseFailure reason) = 0;
+    // The answer to RestoreTransactions: every purchase the player's store
+    // account owns for good (its non-consumables), wherever and whenever it
+    // was bought, or why the store could not say.
+    virtual void OnTransactionsRestored(std::span<const StorePurchase> owned) = 0;
+    virtual void OnRestoreFailed(StorePurchaseFailure reason) = 0;
 };
 
 // The platform's in-app store, installed on the runtime as a system by the
@@ -79,6 +84,9 @@ public:
     virtual void ConfirmPendingPurchase(std::string_view transactionId) = 0;
     // Clears the store's local record of finished transactions (a restore).
     virtual void ClearTransactionLog() = 0;
+    // Asks the store which purchases the player's account owns for good;
+    // the answer comes through OnTransactionsRestored or OnRestoreFailed.
+    virtual void RestoreTransactions() = 0;
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ Tween::Tween(TweenManager& manager, TweenTarget target, float duration)
     : manager_(manager),
       target_(std::move(target)),
       duration_(std::max(0.0f, duration)),
-      ease_(manager.defaultEase()) {}
+      ease_(manager.defaultEase()),
+      startFrame_(manager.frameCount()) {}
 
 Tween& Tween::SetEase(Ease ease) {
     ease_ = ease;
@@ -90,6 +91,7 @@ void Tween::Restart() {
     playing_ = true;
     Seek(0, false);
     completed_ = false;
+    startFrame_ = manager_.frameCount();
 }
 
 void Tween::Complete() {

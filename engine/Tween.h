@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,11 +20,13 @@ enum class LoopType {
 };
 
 // One running animation of a value over time, made by the TweenManager and
-// owned by it (or by the sequence it was added to). It starts playing at
-// once: a tween made before the frame's tween phase takes that frame's time
-// step; one made inside the phase (say, in another tween's completion
-// callback) starts with the next frame. Start values are read when the delay
-// is over. A completed or killed tween is released by the manager, so keep a
+// owned by it (or by the sequence it was added to). It plays at once but
+// counts time from the frame after it was made (or restarted), as a
+// routine's wait does: the tween phase of its own frame only reads the start
+// values (when there is no delay) and writes the start, so a 0.2 s tween
+// made in frame n ends in frame n + 12 at 60 frames a second. One made
+// between frames counts from the next frame. Start values are read when the
+// delay is over. A completed or killed tween is released by the manager, so keep a
 // Ref (ref()) rather than a reference across frames.
 //
 // A tween runs on while its object is inactive; it dies silently (no
@@ -139,6 +142,9 @@ private:
     bool killed_ = false;
     bool finishing_ = false;
     bool nested_ = false;
+    // The frame it was made or restarted in: that frame's time step is not
+    // its own.
+    std::uint64_t startFrame_ = 0;
 };
 
 }  // namespace engine

@@ -276,6 +276,10 @@ std::size_t TweenManager::activeCount() const {
 
 // --- the frame ------------------------------------------------------------------
 
+std::uint64_t TweenManager::frameCount() const {
+    return clock_.frameCount();
+}
+
 void TweenManager::Merge() {
     if (added_.empty()) {
         return;
@@ -302,6 +306,7 @@ void TweenManager::TweenPhase() {
     Merge();
     const double scaled = clock_.deltaTime();
     const double unscaled = clock_.unscaledDeltaTime();
+    const std::uint64_t frame = clock_.frameCount();
     // By index over the tweens that were running when the phase began: new
     // ones wait in added_ and nothing is erased until the end.
     const std::size_t n = running_.size();
@@ -319,7 +324,10 @@ void TweenManager::TweenPhase() {
             continue;
         }
         const double total = t.totalDuration();
-        double next = t.position_ + (t.unscaled_ ? unscaled : scaled);
+        // Made (or restarted) during this frame: it only begins now and
+        // counts from the next frame, so it lasts its whole duration.
+        const double step = t.startFrame_ >= frame ? 0 : (t.unscaled_ ? unscaled : scaled);
+        double next = t.position_ + step;
         if (next >= total - kEndTolerance) {
             next = total;
         }

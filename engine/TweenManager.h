@@ -51,9 +51,9 @@ enum class RotateMode {
 
 // The tween system of a runtime: makes tweens, owns the running ones and
 // advances them in the frame's tween phase, on scaled time unless a tween
-// asks for real time. Transform tweens are built in; sprites, images and
-// labels are tweened through their accessors (To, ColorTo, Fade, TypeText)
-// with the component itself as the target.
+// asks for real time, from the frame after each was made. Transform tweens are built in; sprites,
+// images and labels are tweened through their accessors (To, ColorTo, Fade, TypeText) with the
+// component itself as the target.
 class TweenManager : public EngineSystem {
 public:
     // The ease of every tween that names none, unless the game sets another.
@@ -170,6 +170,8 @@ public:
 
     // Used by Tween and Sequence.
     void NoteKilled() { dirty_ = true; }
+    // The clock's frame: a tween counts time from the frame after this.
+    std::uint64_t frameCount() const;
 
 private:
     template <class T, class... Args>

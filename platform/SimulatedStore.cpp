@@ -90,9 +90,7 @@ void SimulatedStore::Initialize(engine::Ref<engine::StoreListener> listener,
                                 std::span<const engine::StoreProductDefinition> products) {
     listener_ = std::move(listener);
     declared_.clear();
-    for (const auto& p : products) {
-        declared_.push_back(p.id);
-    }
+    declared_.assign(products.begin(), products.end());
     initializing_ = true;
     initialized_ = false;
     initRemaining_ = options_.initSeconds;
@@ -100,7 +98,8 @@ void SimulatedStore::Initialize(engine::Ref<engine::StoreListener> listener,
 
 bool SimulatedStore::IsAvailable(std::string_view productId) const {
     return initialized_ && Find(productId) != nullptr &&
-           std::find(declared_.begin(), declared_.end(), productId) != declared_.end();
+           std::any_of(declared_.begin(), declared_.end(),
+                       [&](const engine::StoreProductDefinition& p) { return p.id == productId; });
 }
 
 std::string SimulatedStore::TitleOf(std::string_view productId) const {
@@ -196,8 +195,58 @@ void SimulatedStore::ClearTransactionLog() {
     engine::Log::Debug(kChannel, "local transaction log cleared");
 }
 
+void SimulatedStore::RestoreTransactions() {
+    if (restoreIn_) {
+        engine::Log::Info(kChannel, "a restore is already under way; it answers both asks");
+        return;
+    }
+    restoreIn_ = options_.restoreSeconds;
+}
+
+void SimulatedStore::AnswerRestore() {
+    std::optional<engine::StorePurchaseFailure> failure = restoreFailure_;
+    restoreFailure_.reset();
+    if (!failure && !initialized_) {
+        failure = engine::StorePurchaseFailure::PurchasingUnavailable;
+    }
+    if (failure) {
+        engine::Log::Info(kChannel, "the restore failed: " + std::string(engine::NameOf(*failure)));
+        runtime_.mainThreadQueue().Post([this, reason = *failure] {
+            if (engine::StoreListener* listener = listener_.Get()) {
+                listener->OnRestoreFailed(reason);
+            }
+        });
+        return;
+    }
+    // A consumable is used up by its grant: only what is owned for good
+    // comes back.
+    std::vector<engine::StorePurchase> owned;
+    for (const StoreLedger::Entry& e : ledger_.entries()) {
+        const bool forGood = std::any_of(declared_.begin(), declared_.end(), [&](const auto& p) {
+            return p.id == e.productId && p.type == engine::StoreProductType::NonConsumable;
+        });
+        if (forGood) {
+            owned.push_back({e.productId, e.transactionId});
+        }
+    }
+    engine::Log::Info(kChannel, "the restore answers " + std::to_string(owned.size()) +
+                                    " purchases owned for good");
+    runtime_.mainThreadQueue().Post([this, owned = std::move(owned)] {
+        if (engine::StoreListener* listener = listener_.Get()) {
+            listener->OnTransactionsRestored(owned);
+        }
+    });
+}
+
 void SimulatedStore::InputPhase() {
     const double dt = runtime_.clock().unscaledDeltaTime();
+    if (restoreIn_) {
+        *restoreIn_ -= dt;
+        if (*restoreIn_ <= 0) {
+            restoreIn_.reset();
+            AnswerRestore();
+        }
+    }
     if (initializing_) {
         initRemaining_ -= dt;
         if (initRemaining_ <= 0) {
@@ -282,7 +331,7 @@ void SimulatedStore::AddScriptCommands(engine::ScriptDriver& driver) {
     driver.AddCommand(
         "store", [this](const std::vector<std::string>& a) -> std::optional<std::string> {
             constexpr std::string_view kUsage =
-                "store takes success, none, fail REASON or init-fail REASON";
+                "store takes success, none, fail REASON, init-fail REASON or restore-fail REASON";
             if (a.size() == 1 && a[0] == "success") {
                 QueueAnswer({AnswerKind::Success, engine::StorePurchaseFailure::Unknown});
             } else if (a.size() == 1 && a[0] == "none") {
@@ -299,6 +348,12 @@ void SimulatedStore::AddScriptCommands(engine::ScriptDriver& driver) {
                     return "unknown initialisation failure " + a[1];
                 }
                 FailNextInitialization(*reason);
+            } else if (a.size() == 2 && a[0] == "restore-fail") {
+                const auto reason = ParseReason(a[1], engine::StorePurchaseFailure::Unknown);
+                if (!reason) {
+                    return "unknown restore failure " + a[1];
+                }
+                FailNextRestore(*reason);
             } else {
                 return std::string(kUsage);
             }
@@ -319,6 +374,7 @@ void SimulatedStore::AddScriptCommands(engine::ScriptDriver& driver) {
                               {"initializations", initializations_},
                               {"dialog", buying_ ? nlohmann::json(*buying_) : nlohmann::json()},
                               {"answersLeft", answers_.size()},
+                              {"restoring", restoreIn_.has_value()},
                               {"ledger", std::move(ledger)}};
     });
 }

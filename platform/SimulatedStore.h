@@ -28,7 +28,11 @@ namespace platform {
 // fails it as cancelled. Outcomes reach the game through the runtime's
 // main-thread queue, on a frame after the call. Purchases the game has not
 // acknowledged are delivered again at every initialisation, as a real store
-// does. The headless driver scripts the store's next answers (`store`).
+// does. A restore answers, a while later, with every purchase in the ledger
+// of a product the game declared non-consumable: the ledger stands for the
+// player's store account, which keeps what was bought for good whichever
+// data directory the game runs on. The headless driver scripts the store's
+// next answers (`store`).
 class SimulatedStore final : public engine::StoreService {
 public:
     struct Listing {
@@ -37,8 +41,9 @@ public:
         std::string price;  // as shown, with its currency
     };
     struct Options {
-        double initSeconds = 0.3;    // until the store answers an initialisation
-        double answerSeconds = 0.2;  // a scripted answer's dialog stays this long
+        double initSeconds = 0.3;     // until the store answers an initialisation
+        double answerSeconds = 0.2;   // a scripted answer's dialog stays this long
+        double restoreSeconds = 0.5;  // until the store answers a restore
     };
     enum class AnswerKind { Success, Failure, NoAnswer };
     struct Answer {
@@ -62,6 +67,7 @@ public:
     // failure.
     void QueueAnswer(Answer answer) { answers_.push_back(answer); }
     void FailNextInitialization(engine::StoreInitFailure reason) { initFailure_ = reason; }
+    void FailNextRestore(engine::StorePurchaseFailure reason) { restoreFailure_ = reason; }
     // The dialog's buttons.
     void PressBuy();
     void PressCancel();
@@ -70,8 +76,8 @@ public:
     const StoreLedger& ledger() const { return ledger_; }
     int initializations() const { return initializations_; }
 
-    // The driver's line `store success|none|fail REASON|init-fail REASON`
-    // and the dump's "store" section.
+    // The driver's line `store success|none|fail REASON|init-fail
+    // REASON|restore-fail REASON` and the dump's "store" section.
     void AddScriptCommands(engine::ScriptDriver& driver);
 
     void Initialize(engine::Ref<engine::StoreListener> listener,
@@ -83,6 +89,7 @@ public:
     void InitiatePurchase(std::string_view productId) override;
     void ConfirmPendingPurchase(std::string_view transactionId) override;
     void ClearTransactionLog() override;
+    void RestoreTransactions() override;
 
     void InputPhase() override;
 
@@ -93,18 +100,21 @@ private:
     void ApplyAnswer(const Answer& answer);
     void OpenDialog(const Listing& listing);
     void CloseDialog();
+    void AnswerRestore();
 
     engine::Runtime& runtime_;
     std::vector<Listing> listings_;
     StoreLedger ledger_;
     Options options_;
     engine::Ref<engine::StoreListener> listener_;
-    std::vector<std::string> declared_;
+    std::vector<engine::StoreProductDefinition> declared_;
     bool initializing_ = false;
     bool initialized_ = false;
     double initRemaining_ = 0;
     int initializations_ = 0;
     std::optional<engine::StoreInitFailure> initFailure_;
+    std::optional<engine::StorePurchaseFailure> restoreFailure_;
+    std::optional<double> restoreIn_;  // a restore asked for and not answered yet
     std::deque<Answer> answers_;
     // The purchase on the dialog, and how long a scripted answer still waits.
     std::optional<std::string> buying_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Captions.h"
+#include "content/scenes/QuellanPanels.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/Bindings.h"
 #include "engine/Button.h"
@@ -15,11 +16,15 @@
 #include "engine/Runtime.h"
 #include "engine/ScriptDriver.h"
 #include "engine/Text.h"
+#include "game/services/PrivacyButton.h"
 #include "game/services/RateUsManager.h"
 #include "game/services/WebLinkManager.h"
 #include "game/shell/PopUpPanelEffect.h"
 #include "game/shell/SettingManager.h"
 #include "game/shell/SettingUIManager.h"
+#include "game/shop/RestoreNotice.h"
+#include "game/shop/StoreCatalogue.h"
+#include "game/world/GameTag.h"
 
 namespace dw::scenes {
 namespace {
@@ -95,6 +100,39 @@ void AddCreditPanel(engine::Runtime& rt, engine::Transform& window, UI& ui) {
     ui.creditPanel = credit.gameObject().ref();
 }
 
+// Under the restore button: what the restore gave back, for a few seconds.
+// Its timer lives on `host`, which stays active while the panel is closed.
+void AddRestoreNotice(engine::Runtime& rt, engine::Transform& window, engine::GameObject& host) {
+    engine::Text& line =
+        AddLabel(rt, "RestoreNotice", window, {0.5f, 0.5f}, {0, -325}, {960, 80}, "", 40);
+    line.outlineWidth = 2;
+    line.gameObject().SetActive(false);
+    auto& notice = host.AddComponent<RestoreNotice>();
+    notice.text = line.RefTo(&line);
+    notice.restoredText = Captions::Of(rt, "RestoreDone");
+    notice.nothingText = Captions::Of(rt, "RestoreNothing");
+    notice.failedText = Captions::Of(rt, "RestoreFailed");
+    notice.notReadyText = Captions::Of(rt, "StoreNotReady");
+    // A sale twin goes by its regular product's name.
+    for (const auto& row : StoreCatalogue::StoreRows()) {
+        const GameTag::InApp named =
+            StoreCatalogue::IsSaleTwin(row.value)
+                ? static_cast<GameTag::InApp>(static_cast<int>(row.value) -
+                                              StoreCatalogue::kSaleTwinOffset)
+                : row.value;
+        notice.itemNames.push_back(Captions::Of(rt, GameTag::Name(named)));
+    }
+}
+
+// The last row: reopens the privacy popup; it hides itself outside the
+// consent regions.
+void AddPrivacyButton(engine::Runtime& rt, engine::Transform& window) {
+    engine::Button& button = AddPictureButton(rt, "PrivacyButton", window, {0, -640}, kWideButton,
+                                              "Button", Captions::Of(rt, "Privacy"), 52);
+    auto& privacy = button.gameObject().AddComponent<PrivacyButton>();
+    button.onClick.AddBinding(privacy, "PrivacyButton::showPrivacy");
+}
+
 void AddWidgets(engine::Runtime& rt, SettingManager& manager, UI& ui) {
     const ShadedWindow popUp = AddShadedWindow(
         rt, {"SettingCanvas", "SettingPanel", "SettingWindow"}, kPanelOrder, kWindowSize);
@@ -121,33 +159,34 @@ void AddWidgets(engine::Runtime& rt, SettingManager& manager, UI& ui) {
         rt, "SettingCloseButton", root, {420, 650}, {130, 130}, "CloseButton",
         Captions::Of(rt, "CloseMark"), manager, m + "CloseSettingPanel", m + "ChangeQuitButton"));
     ui.bgmMuteButtonImage =
-        ImageOf(AddPanelButton(rt, "SettingBgmButton", root, {-230, 400}, kHalfButton, "Button",
+        ImageOf(AddPanelButton(rt, "SettingBgmButton", root, {-230, 430}, kHalfButton, "Button",
                                Captions::Of(rt, "Music"), manager, m + "OnClickBgmMuteButton"));
     ui.esmMuteButtonImage =
-        ImageOf(AddPanelButton(rt, "SettingEsmButton", root, {230, 400}, kHalfButton, "Button",
+        ImageOf(AddPanelButton(rt, "SettingEsmButton", root, {230, 430}, kHalfButton, "Button",
                                Captions::Of(rt, "Sound"), manager, m + "OnClickEsmMuteButton"));
     ui.youtubeButtonImage =
-        ImageOf(AddPanelButton(rt, "YoutubeButton", root, {-230, 170}, kHalfButton, "Button",
+        ImageOf(AddPanelButton(rt, "YoutubeButton", root, {-230, 220}, kHalfButton, "Button",
                                Captions::Of(rt, "VideoChannel"), manager,
                                m + "OnClickYoutubeButton", m + "ChangeYoutubeButton"));
     ui.facebookButtonImage =
-        ImageOf(AddPanelButton(rt, "FacebookButton", root, {230, 170}, kHalfButton, "Button",
+        ImageOf(AddPanelButton(rt, "FacebookButton", root, {230, 220}, kHalfButton, "Button",
                                Captions::Of(rt, "SocialPage"), manager, m + "OnClickFacebookButton",
                                m + "ChangeFacebookButton"));
-    ui.quellanButtonImage =
-        ImageOf(AddPanelButton(rt, "QuellanButton", root, {-230, -60}, kHalfButton, "Button",
-                               Captions::Of(rt, "MakerPage"), manager, m + "OnClickQuellanButton",
-                               m + "ChangeQuellanButton"));
+    ui.quellanButtonImage = ImageOf(AddPanelButton(
+        rt, "QuellanButton", root, {-230, 10}, kHalfButton, "Button", Captions::Of(rt, "MakerPage"),
+        manager, m + "OnClickQuellanButton", m + "ChangeQuellanButton"));
     ui.platformButtonImage = ImageOf(AddPanelButton(
-        rt, "PlatformButton", root, {230, -60}, kHalfButton, "Button", Captions::Of(rt, "RateGame"),
+        rt, "PlatformButton", root, {230, 10}, kHalfButton, "Button", Captions::Of(rt, "RateGame"),
         manager, m + "OnClickPlatformButton", m + "ChangePlatformButton"));
     ui.restoreButtonImage = ImageOf(AddPanelButton(
-        rt, "RestoreButton", root, {0, -300}, kWideButton, "Button", Captions::Of(rt, "Restore"),
+        rt, "RestoreButton", root, {0, -210}, kWideButton, "Button", Captions::Of(rt, "Restore"),
         manager, m + "OnClickRestoreButton", m + "ChangeRestoreButton"));
     // The credit button's look follows the credit panel, not the finger.
     ui.creditButtonImage =
-        ImageOf(AddPanelButton(rt, "CreditButton", root, {0, -540}, kWideButton, "Button",
+        ImageOf(AddPanelButton(rt, "CreditButton", root, {0, -470}, kWideButton, "Button",
                                Captions::Of(rt, "Credits"), manager, m + "OnClickCreditPanel"));
+    AddRestoreNotice(rt, root, manager.gameObject());
+    AddPrivacyButton(rt, root);
     AddCreditPanel(rt, root, ui);
 
     AddBackKey(panel.gameObject(), &manager, m + "CloseSettingPanel");
@@ -170,6 +209,16 @@ std::string SpriteOf(const engine::Ref<engine::Image>& image) {
     return i != nullptr ? i->sprite() : std::string();
 }
 
+// The restore's notice while it shows.
+nlohmann::json RestoreNoticeText() {
+    const RestoreNotice* notice = RestoreNotice::instance.Get();
+    const engine::Text* line = notice != nullptr ? notice->text.Get() : nullptr;
+    if (line == nullptr || !line->gameObject().activeInHierarchy()) {
+        return nullptr;
+    }
+    return line->text();
+}
+
 nlohmann::json SettingState() {
     const SettingManager* manager = SettingManager::instance.Get();
     const UI* ui = UI::instance.Get();
@@ -189,7 +238,9 @@ nlohmann::json SettingState() {
               {"esm", SpriteOf(ui->esmMuteButtonImage)},
               {"credit", SpriteOf(ui->creditButtonImage)},
               {"restore", SpriteOf(ui->restoreButtonImage)}}},
-            {"rateUs", rateUs != nullptr && IsActive(rateUs->panel)}};
+            {"rateUs", rateUs != nullptr && IsActive(rateUs->panel)},
+            {"restoreNotice", RestoreNoticeText()},
+            {"privacyButton", IsActive(ObjectOf("PrivacyButton", engine::Runtime::Current()))}};
 }
 
 }  // namespace
@@ -225,6 +276,7 @@ void InstallSettingBindings(engine::Runtime& rt) {
 
 void AddLobbySettingPanel(engine::Runtime& rt) {
     InstallSettingBindings(rt);
+    InstallQuellanBindings(rt);
     rt.CreateObject("WebLinkManager").AddComponent<WebLinkManager>();
     auto& music = rt.CreateObject("LobbyBgm").AddComponent<engine::MusicPlayer>();
     music.clip = "LobbyBgm";

@@ -13,12 +13,14 @@ namespace dw {
 // The library's test scene: nothing in the game's flow leads here (the
 // driver loads it by name). At its start the test caller runs the library's
 // start-up calls and the event caller reports one rewarded-video view; its
-// buttons lead to the demonstration and the staged game scenes.
+// buttons open the privacy window and lead to the demonstration and the
+// staged game scenes.
 void BuildTestScene(engine::Runtime& rt) {
     engine::Bindings& bindings = rt.bindings();
     if (!bindings.Has("TestCaller::goToDemoScene")) {
         bindings.Bind("TestCaller::goToDemoScene", &TestCaller::goToDemoScene);
         bindings.Bind("TestCaller::goToGameScene", &TestCaller::goToGameScene);
+        bindings.Bind("TestCaller::showGDPRWindow", &TestCaller::showGDPRWindow);
     }
     scenes::AddMainCamera(rt, {0, 0}, 11);
     auto& caller = rt.CreateObject("TestCaller").AddComponent<TestCaller>();
@@ -34,6 +36,8 @@ void BuildTestScene(engine::Runtime& rt) {
                       Captions::Of(rt, "Demo"), &caller, "TestCaller::goToDemoScene");
     scenes::AddButton(rt, "GameSceneButton", canvas.transform(), {0.5f, 0.5f}, {0, -200},
                       Captions::Of(rt, "Stage"), &caller, "TestCaller::goToGameScene");
+    scenes::AddButton(rt, "PrivacyWindowButton", canvas.transform(), {0.5f, 0.5f}, {0, -400},
+                      Captions::Of(rt, "Privacy"), &caller, "TestCaller::showGDPRWindow");
 }
 
 }  // namespace dw

@@ -7,7 +7,14 @@
 namespace dw {
 
 void TestCaller::Start() {
-    Quellan::CrossPromotion::addShowAdsToQueue();
+    using Quellan::CrossPromotion;
+    CrossPromotion::addShowAdsToQueue();
+    CrossPromotion::addCheckForceUpdateToQueue();
+    CrossPromotion::showPrivacyWindow(true);
+}
+
+void TestCaller::showGDPRWindow() {
+    Quellan::CrossPromotion::showPrivacyWindow(false);
 }
 
 void TestCaller::goToDemoScene() {

@@ -7,6 +7,8 @@
 #include "game/shell/EsmPlayer.h"
 #include "game/shell/OptionManager.h"
 #include "game/shell/SettingUIManager.h"
+#include "game/shop/IapManager.h"
+#include "game/shop/RestoreNotice.h"
 
 namespace dw {
 
@@ -92,8 +94,12 @@ void SettingManager::OnClickCreditPanel() {
 
 void SettingManager::OnClickRestoreButton() {
     Click();
-    // The store that restores purchases is not part of this build yet.
-    engine::Log::Warning(kChannel, "no store service; nothing is restored");
+    if (IapManager* iap = IapManager::instance.Get()) {
+        iap->RestorePurchases();
+    } else {
+        engine::Log::Warning(kChannel, "no store purchase service; nothing is restored");
+        RestoreNotice::Tell(RestoreNotice::Outcome::NotReady);
+    }
 }
 
 void SettingManager::OnClickYoutubeButton() {

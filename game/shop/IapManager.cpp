@@ -8,6 +8,9 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "game/shop/PurchaseNotice.h"
+#include "game/shop/RestoreNotice.h"
+#include "game/shop/StoreCatalogue.h"
+#include "game/shop/StoreProductShop.h"
 
 namespace dw {
 namespace {
@@ -26,6 +29,14 @@ std::string GrantedKey(std::string_view transactionId) {
     return std::string(IapManager::kGrantedKeyPrefix) + std::string(transactionId);
 }
 
+// A one-time pack whose sold-out flag is saved is owned here already,
+// whichever transaction bought it.
+bool OwnedHere(std::size_t index) {
+    return index < StoreProductShop::kSoldOutKeys.size() &&
+           StoreCatalogue::IsOneTimePack(static_cast<GameTag::InApp>(index)) &&
+           engine::PlayerPrefs::GetBool(StoreProductShop::kSoldOutKeys[index], false);
+}
+
 }  // namespace
 
 void IapManager::Awake() {
@@ -36,6 +47,9 @@ void IapManager::Awake() {
         // A later copy goes; the registered one stays the store's listener.
         runtime().Destroy(gameObject());
         ownsInit = false;
+        if (IapManager* first = instance.Get()) {
+            first->AdoptSceneCallbacks(android);
+        }
     }
     runtime().DontDestroyOnLoad(gameObject());
     if (m_StoreController == nullptr) {
@@ -91,8 +105,89 @@ void IapManager::InitializePurchasing() {
     makeAndroidRestore();
 }
 
+void IapManager::AdoptSceneCallbacks(const std::vector<IapItem>& items) {
+    for (std::size_t i = 0; i < android.size() && i < items.size(); ++i) {
+        if (android[i].id == items[i].id && !CanTake(android[i]) && CanTake(items[i])) {
+            android[i].onPurchaseProcessComplete = items[i].onPurchaseProcessComplete;
+            android[i].callbackOwner = items[i].callbackOwner;
+            android[i].hasOwner = items[i].hasOwner;
+        }
+    }
+}
+
 void IapManager::RestorePurchases() {
     makeAndroidRestore();
+    if (restoring_) {
+        engine::Log::Info(kChannel, "a restore is already under way");
+        return;
+    }
+    if (!IsInitialized()) {
+        engine::Log::Warning(kChannel, "the store is not ready: nothing can be restored yet");
+        RestoreNotice::Tell(RestoreNotice::Outcome::NotReady);
+        return;
+    }
+    restoring_ = true;
+    engine::Log::Info(kChannel, "restoring purchases");
+    m_StoreController->RestoreTransactions();
+}
+
+void IapManager::OnTransactionsRestored(std::span<const engine::StorePurchase> owned) {
+    restoring_ = false;
+    std::vector<std::size_t> restored;
+    bool lost = false;
+    for (const engine::StorePurchase& purchase : owned) {
+        const std::string& tid = purchase.transactionId;
+        if (!IsPlainId(tid)) {
+            engine::Log::Error(kChannel, "a restored purchase of " + purchase.productId +
+                                             " came with an unusable transaction id");
+            continue;
+        }
+        if (grantedThisRun_.contains(tid) || WasGranted(tid)) {
+            engine::Log::Debug(kChannel, "purchase " + tid + " is granted here already");
+            continue;
+        }
+        IapItem* item = ItemOf(purchase.productId);
+        if (item == nullptr) {
+            engine::Log::Warning(
+                kChannel, "the restored product " + purchase.productId + " is not sold here");
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(item - android.data());
+        if (item->productType != engine::StoreProductType::NonConsumable) {
+            engine::Log::Warning(kChannel,
+                                 "a restore never grants the consumable " + purchase.productId);
+            continue;
+        }
+        if (OwnedHere(index)) {
+            engine::Log::Info(kChannel, purchase.productId + " is owned here already");
+            continue;
+        }
+        if (!CanTake(*item)) {
+            engine::Log::Warning(kChannel, "no product takes the restored " + purchase.productId +
+                                               " now; nothing is granted");
+            lost = true;
+            continue;
+        }
+        if (!GrantAndMark(*item, tid)) {
+            engine::Log::Error(kChannel, "the restored purchase " + tid + " could not be saved");
+            lost = true;
+            continue;
+        }
+        engine::Log::Info(kChannel, "purchase " + tid + " of " + purchase.productId + " restored");
+        restored.push_back(index);
+    }
+    if (!restored.empty()) {
+        RestoreNotice::Tell(RestoreNotice::Outcome::Restored, restored);
+    } else {
+        RestoreNotice::Tell(lost ? RestoreNotice::Outcome::Failed
+                                 : RestoreNotice::Outcome::NothingNew);
+    }
+}
+
+void IapManager::OnRestoreFailed(engine::StorePurchaseFailure reason) {
+    restoring_ = false;
+    engine::Log::Warning(kChannel, "the restore failed: " + std::string(engine::NameOf(reason)));
+    RestoreNotice::Tell(RestoreNotice::Outcome::Failed);
 }
 
 void IapManager::makeAndroidRestore() {
@@ -221,18 +316,22 @@ engine::PurchaseProcessingResult IapManager::ProcessPurchase(
                                            " now; left pending for the next start");
         return Result::Pending;
     }
-    // The grant and the transaction's mark are kept together or not at all.
-    engine::PlayerPrefs::Transaction transaction;
-    item->onPurchaseProcessComplete.Invoke(true);
-    engine::PlayerPrefs::SetBool(GrantedKey(purchase.transactionId), true);
-    const bool saved = transaction.Commit() && engine::PlayerPrefs::KeepsValues();
-    grantedThisRun_.insert(purchase.transactionId);
-    if (!saved) {
+    if (!GrantAndMark(*item, purchase.transactionId)) {
         engine::Log::Error(kChannel, "the grant of purchase " + purchase.transactionId +
                                          " could not be saved; left pending with the store");
         return Result::Pending;
     }
     return Result::Complete;
+}
+
+bool IapManager::GrantAndMark(IapItem& item, std::string_view transactionId) {
+    // The grant and the transaction's mark are kept together or not at all.
+    engine::PlayerPrefs::Transaction transaction;
+    item.onPurchaseProcessComplete.Invoke(true);
+    engine::PlayerPrefs::SetBool(GrantedKey(transactionId), true);
+    const bool saved = transaction.Commit() && engine::PlayerPrefs::KeepsValues();
+    grantedThisRun_.insert(std::string(transactionId));
+    return saved;
 }
 
 void IapManager::OnPurchaseFailed(std::string_view productId, engine::StorePurchaseFailure reason) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,12 @@ namespace dw {
 // left pending with the store, which delivers it again at the next
 // initialisation; a transaction id already granted is answered complete
 // without a second grant. Lives for the whole run of the app.
+//
+// A restore asks the store for what the player's account owns for good and
+// grants again, through each item's own callback, the non-consumables that
+// this data directory does not hold yet (neither their transaction nor,
+// for a one-time pack, its sold-out flag is saved); it never grants a
+// consumable. The player hears what came back through RestoreNotice.
 class IapManager : public engine::Component, public engine::StoreListener {
 public:
     struct IapItem {
@@ -69,6 +76,11 @@ public:
     engine::PurchaseProcessingResult ProcessPurchase(
         const engine::StorePurchase& purchase) override;
     void OnPurchaseFailed(std::string_view productId, engine::StorePurchaseFailure reason) override;
+    void OnTransactionsRestored(std::span<const engine::StorePurchase> owned) override;
+    void OnRestoreFailed(engine::StorePurchaseFailure reason) override;
+
+    // Whether a restore was asked for and the store has not answered yet.
+    bool restoring() const { return restoring_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -79,9 +91,16 @@ private:
     static bool CanTake(const IapItem& item);
     // Tells the player and calls the item's callback with false.
     void Refuse(std::string_view productId, bool notReady);
+    // Runs the item's callback with true and saves the transaction's mark
+    // in one store transaction; false when that could not be kept.
+    bool GrantAndMark(IapItem& item, std::string_view transactionId);
+    // A later lobby's item callbacks take the place of those whose product
+    // went with an earlier scene.
+    void AdoptSceneCallbacks(const std::vector<IapItem>& items);
 
     std::vector<bool> refused_;  // items whose identifier an earlier item has
     std::set<std::string, std::less<>> grantedThisRun_;
+    bool restoring_ = false;
 };
 
 }  // namespace dw

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/Text.h"
+#include "game/shop/TimedNotice.h"
 
 namespace dw {
 
 // The shop's short notice that a purchase could not start: the store is not
 // ready yet, or does not offer the product. Shows for a few seconds of real
 // time over the shop.
-class PurchaseNotice : public engine::Component {
+class PurchaseNotice : public TimedNotice {
 public:
     enum class Reason { NotReady, NotOffered };
 
@@ -19,7 +18,6 @@ public:
     inline static engine::Ref<PurchaseNotice> instance;
 
     // Scene data: the label (resting inactive) and its two texts.
-    engine::Ref<engine::Text> text;
     std::string notReadyText;
     std::string notOfferedText;
 
@@ -30,10 +28,6 @@ public:
     void Show(Reason reason);
 
     void Awake() override;
-    void Update() override;
-
-private:
-    float remaining_ = 0;
 };
 
 }  // namespace dw

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -339,6 +340,67 @@ TEST_F(TweenTest, ATweenMadeInACompletionCallbackStartsTheNextFrame) {
     EXPECT_TRUE(back);
     EXPECT_EQ(sr.color(), Color::white());
 }
+
+// A tween made during a frame counts from the next frame, as a routine's
+// wait started in that frame does: it never takes the frame it began in.
+struct StartFrameCase {
+    const char* name;
+    float duration;
+    float delay;
+    int framesToEnd;  // at 60 frames a second, after the frame that made it
+};
+
+// Makes a linear move to x = 1 in the Update of one chosen frame and records
+// the frame it completes in.
+class StartsInFrame : public Component {
+public:
+    std::uint64_t startFrame = 3;
+    StartFrameCase timing{};
+    std::uint64_t endFrame = 0;
+
+    void Update() override {
+        Runtime& rt = Runtime::Current();
+        if (rt.clock().frameCount() != startFrame) {
+            return;
+        }
+        TweenManager::Of(rt)
+            .LocalMoveX(transform(), 1, timing.duration)
+            .SetEase(Ease::Linear)
+            .SetDelay(timing.delay)
+            .OnComplete([this] { endFrame = Runtime::Current().clock().frameCount(); });
+    }
+};
+
+class TweenStartFrame : public ::testing::TestWithParam<StartFrameCase> {};
+
+TEST_P(TweenStartFrame, EndsAfterItsWholeDurationCountedFromTheNextFrame) {
+    const StartFrameCase& c = GetParam();
+    Runtime rt({});
+    StartsInFrame& s = rt.CreateObject("o").AddComponent<StartsInFrame>();
+    s.timing = c;
+    Transform& t = s.transform();
+    rt.RunFrames(static_cast<int>(s.startFrame));
+    if (c.framesToEnd > 0) {
+        EXPECT_EQ(t.localPosition().x, 0) << "the frame that made it does not move it";
+        rt.RunFrames(c.framesToEnd - 1);
+        EXPECT_EQ(s.endFrame, 0u);
+        EXPECT_LT(t.localPosition().x, 1);
+        rt.RunFrames(1);
+    }
+    EXPECT_EQ(s.endFrame, s.startFrame + static_cast<std::uint64_t>(c.framesToEnd));
+    EXPECT_EQ(t.localPosition().x, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tween, TweenStartFrame,
+    ::testing::Values(StartFrameCase{"OneFrame", 1.0f / 60, 0, 1},
+                      StartFrameCase{"HitWindow", 0.1f, 0, 6}, StartFrameCase{"Slide", 0.2f, 0, 12},
+                      StartFrameCase{"HalfSecond", 0.5f, 0, 30},
+                      StartFrameCase{"DelayCountsFromTheNextFrameToo", 0.1f, 0.1f, 12},
+                      StartFrameCase{"BetweenFrameSteps", 0.21f, 0, 13},
+                      // nothing to count: it lands in its own frame's tween phase
+                      StartFrameCase{"ZeroLengthSetsAtOnce", 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- killing by target ---------------------------------------------------------------
 

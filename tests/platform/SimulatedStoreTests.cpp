@@ -32,19 +32,32 @@ public:
     void OnPurchaseFailed(std::string_view id, engine::StorePurchaseFailure reason) override {
         heard.push_back("failed " + std::string(id) + " " + std::string(engine::NameOf(reason)));
     }
+    void OnTransactionsRestored(std::span<const engine::StorePurchase> owned) override {
+        std::string line = "restored";
+        for (const auto& p : owned) {
+            line += " " + p.productId + " " + p.transactionId;
+        }
+        heard.push_back(line);
+    }
+    void OnRestoreFailed(engine::StorePurchaseFailure reason) override {
+        heard.push_back("restore failed " + std::string(engine::NameOf(reason)));
+    }
 };
 
 struct Rig {
     explicit Rig(std::optional<std::filesystem::path> ledger = std::nullopt) {
         store = &rt.AddSystem(std::make_unique<SimulatedStore>(
-            rt, std::vector<SimulatedStore::Listing>{{"gem", "Gem", "US$1.00"}}, ledger,
-            SimulatedStore::Options{0.1, 0.1}));
+            rt,
+            std::vector<SimulatedStore::Listing>{{"gem", "Gem", "US$1.00"},
+                                                 {"pack", "Pack", "US$3.00"}},
+            ledger, SimulatedStore::Options{0.1, 0.1}));
         listener = &rt.CreateObject("Listener").AddComponent<Listener>();
         store->AddScriptCommands(driver);
     }
     void Start() {
         auto self = std::static_pointer_cast<Listener>(listener->shared_from_this());
-        const engine::StoreProductDefinition products[] = {{"gem"}};
+        const engine::StoreProductDefinition products[] = {
+            {"gem"}, {"pack", engine::StoreProductType::NonConsumable}};
         store->Initialize(engine::Ref<engine::StoreListener>(
                               std::shared_ptr<engine::StoreListener>(self, self.get())),
                           products);
@@ -63,8 +76,14 @@ struct Rig {
 
 TEST(SimulatedStore, DriverLineQueuesAnswersAndRefusesUnknownWords) {
     Rig rig;
-    const char* bad[] = {"store",           "store maybe",          "store fail",
-                         "store fail Nope", "store init-fail Nope", "store success now"};
+    const char* bad[] = {"store",
+                         "store maybe",
+                         "store fail",
+                         "store fail Nope",
+                         "store init-fail Nope",
+                         "store success now",
+                         "store restore-fail",
+                         "store restore-fail Nope"};
     for (const char* line : bad) {
         EXPECT_TRUE(rig.Line(line).has_value()) << line;
     }
@@ -120,6 +139,43 @@ TEST(SimulatedStore, PendingPurchasesComeBackAtEveryStartUntilAcknowledged) {
         rig.rt.RunFrames(2);
         EXPECT_EQ(rig.listener->heard.back(), "bought gem SIM.2");
     }
+}
+
+// A restore answers a while later with the purchases of products declared
+// non-consumable, whoever acknowledged them; it fails while the store is
+// not started and once for each scripted failure.
+TEST(SimulatedStore, ARestoreAnswersLaterWithWhatIsOwnedForGoodOrFails) {
+    platform::test::TempDir dir;
+    const auto file = dir.path() / StoreLedger::kFileName;
+    {
+        StoreLedger made(file);
+        made.Acknowledge(made.Add("gem").transactionId);
+        made.Acknowledge(made.Add("pack").transactionId);
+    }
+    Rig rig(file);
+    ASSERT_FALSE(rig.Line("store init-fail AppNotKnown"));
+    rig.Start();
+    rig.store->RestoreTransactions();
+    rig.rt.RunSeconds(0.6);
+    EXPECT_EQ(rig.listener->heard.back(), "restore failed PurchasingUnavailable");
+
+    rig.Start();
+    rig.listener->heard.clear();
+    rig.store->RestoreTransactions();
+    rig.store->RestoreTransactions();  // one answer for both asks
+    rig.rt.RunSeconds(0.4);
+    EXPECT_TRUE(rig.listener->heard.empty());
+    rig.rt.RunSeconds(0.2);
+    EXPECT_EQ(rig.listener->heard, (std::vector<std::string>{"restored pack SIM.2"}));
+
+    ASSERT_FALSE(rig.Line("store restore-fail UserCancelled"));
+    rig.store->RestoreTransactions();
+    rig.rt.RunSeconds(0.6);
+    rig.store->RestoreTransactions();
+    rig.rt.RunSeconds(0.6);
+    EXPECT_EQ(rig.listener->heard,
+              (std::vector<std::string>{"restored pack SIM.2", "restore failed UserCancelled",
+                                        "restored pack SIM.2"}));
 }
 
 TEST(SimulatedStore, DamagedLedgersAreMovedAsideOneByOne) {

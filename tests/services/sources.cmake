@@ -7,3 +7,4 @@ list(APPEND DW_TEST_SOURCES services/Quellan/QuellanCacheTests.cpp
                             services/Quellan/QuellanTweenTests.cpp)
 list(APPEND DW_TEST_SOURCES services/Quellan/QuellanControllerTests.cpp)
 list(APPEND DW_TEST_SOURCES services/Quellan/QuellanScreensTests.cpp)
+list(APPEND DW_TEST_SOURCES services/TestCallerTests.cpp)

@@ -123,8 +123,9 @@ TEST_P(SceneChange, FadesLoadsWithHeldActivationAndFadesAway) {
     const double loadedSeconds = 0.5 + *t.loadedAt * kFrame;
     EXPECT_GT(loadedSeconds, 1.25 - 1e-6);
     EXPECT_LT(loadedSeconds, 1.25 + 3 * kFrame);
-    // The fade-out starts in the frame the held activation is allowed.
-    EXPECT_EQ(*t.fadeOutAt, *t.loadedAt);
+    // The fade-out is made in the frame the held activation is allowed and,
+    // like every tween, clears the panel from the next frame on.
+    EXPECT_EQ(*t.fadeOutAt, *t.loadedAt + 1);
     EXPECT_NEAR((*t.deactivateAt - *t.fadeOutAt) * kFrame, FadeCanvas::fadeOutDuration, 2 * kFrame);
     EXPECT_FLOAT_EQ(b.panel(c.type).color().a, 0);
     EXPECT_EQ(dw::StageManager::isInfinityMode, c.flagAfter);

@@ -3,3 +3,4 @@ list(APPEND DW_TEST_SOURCES shop/StoreCatalogueTests.cpp
                             shop/SaleWindowTests.cpp
                             shop/BuyEffectTests.cpp
                             shop/CashShopTabTests.cpp)
+list(APPEND DW_TEST_SOURCES shop/StoreRestoreTests.cpp)
