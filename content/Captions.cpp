@@ -90,6 +90,7 @@ constexpr Captions::Row kRows[] = {
     {"Idle", "Idle", "보상"},
     {"IdleReward", "Idle Reward", "방치 보상"},
     {"Collect", "Collect", "받기"},
+    {"FreeKeys", "Free Keys", "무료 열쇠"},
     // The relics' short names on their placeholder pictures
     {"Hp", "Hp", "체력"},
     {"Atk", "Atk", "공격"},

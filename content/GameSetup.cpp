@@ -10,6 +10,7 @@
 #include "content/scenes/BagPanel.h"
 #include "content/scenes/InfinityResultPanel.h"
 #include "content/scenes/LobbyCashShopPanel.h"
+#include "content/scenes/LobbyGoldKeyAdPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbySettingPanel.h"
 #include "content/scenes/LobbyStatShopPanel.h"
@@ -55,6 +56,7 @@ void InstallDriverCommands(engine::Runtime& runtime, engine::ScriptDriver& drive
     scenes::AddTopMoneySection(driver);
     scenes::AddBagSection(driver);
     scenes::AddTimeRewardSection(driver);
+    scenes::AddGoldKeyAdSection(driver);
     scenes::AddSettingSection(driver);
     AddStickCommand(runtime, driver);
     // The texts load once, with the boot scene: the driver runs the seeding

@@ -7,6 +7,7 @@
 
 #include "content/Captions.h"
 #include "content/StoreItems.h"
+#include "content/scenes/LobbyGoldKeyAdPanel.h"
 #include "content/scenes/ResultPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/Bindings.h"
@@ -44,6 +45,7 @@
 #include "game/shop/PurchaseNotice.h"
 #include "game/shop/RisingBuyEffect.h"
 #include "game/shop/ShopBuyButton.h"
+#include "game/shop/ShopTimer.h"
 #include "game/shop/StoreProductShop.h"
 #include "game/world/ObjectPoolingManager.h"
 
@@ -739,7 +741,7 @@ void AddLobbyCashShopPanel(engine::Runtime& rt) {
         rt.CreateObject("ObjectPoolingManager").AddComponent<ObjectPoolingManager>();
     }
     // The free claims' rewarded videos.
-    AddAdFacade(rt);
+    EnsureAdFacade(rt);
     const Products products = AddProducts(rt);
     AddIapManager(rt, products);
 
@@ -792,6 +794,12 @@ void AddLobbyCashShopPanel(engine::Runtime& rt) {
     engine::GameObject& panel = popUp.shade->gameObject();
     AddBackKey(panel, m.frame, "CashShopManager::CloseCashShopPanel");
     panel.SetActive(false);
+
+    // The free claims' cooldowns; the timer comes after the products, whose
+    // saved claims its first frame reads.
+    ShopTimer& timer = LobbyShopTimer(rt);
+    timer.jewerlyBoxShop = RefOf(*products.jewerlyBox);
+    timer.diamond1Shop = RefOf(*products.freeDiamonds);
 
     engine::Canvas& bar = AddScreenCanvas(rt, "CashShopButtonCanvas", kLobbyOrder);
     engine::RectTransform& rect =

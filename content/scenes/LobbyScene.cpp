@@ -3,6 +3,7 @@
 #include "content/Captions.h"
 
 #include "content/scenes/LobbyCashShopPanel.h"
+#include "content/scenes/LobbyGoldKeyAdPanel.h"
 #include "content/scenes/LobbyInfinityPanel.h"
 #include "content/scenes/LobbyRelicShopPanel.h"
 #include "content/scenes/LobbySettingPanel.h"
@@ -124,6 +125,7 @@ void BuildLobbyScene(engine::Runtime& rt) {
     scenes::AddLobbyRelicShopPanel(rt);
     scenes::AddLobbyCashShopPanel(rt);
     scenes::AddLobbyTimeRewardPanel(rt);
+    scenes::AddLobbyGoldKeyAdPanel(rt);
     scenes::AddQuellanBadge(rt);
     scenes::AddLobbySettingPanel(rt);
     scenes::AddLobbyRateUsPanel(rt);

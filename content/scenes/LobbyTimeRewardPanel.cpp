@@ -52,22 +52,14 @@ engine::Button& AddRewardButton(engine::Runtime& rt, TimeRewardManager& manager,
 }
 
 void AddWidgets(engine::Runtime& rt, TimeRewardManager& manager, TimeRewardUIManager& ui) {
-    const ShadedWindow popUp = AddShadedWindow(
-        rt, {"TimeRewardCanvas", "TimeRewardPanel", "TimeRewardWindow"}, kPanelOrder, kWindowSize);
+    const TitledPopUp titled = AddTitledPopUp(
+        rt, "TimeReward", kPanelOrder, kWindowSize, Captions::Of(rt, "IdleReward"), manager,
+        "TimeRewardManager::CloseTimeRewardPanel", "TimeRewardManager::ChangeQuitButton");
+    const ShadedWindow& popUp = titled.window;
     engine::Transform& root = popUp.window->transform();
-    PopUpPanelEffect& effect = AddPopUpEffect(popUp);
-    manager.popUpPanelEffect = effect.RefTo(&effect);
-
-    AddLabel(rt, "TimeRewardTitle", root, {0.5f, 0.5f}, {0, 550}, {700, 110},
-             Captions::Of(rt, "IdleReward"), 68)
-        .outlineWidth = 3;
+    manager.popUpPanelEffect = titled.effect->RefTo(titled.effect);
     ui.quitButtonSprites = {"ButtonPressed", "CloseButton"};
-    engine::Button& quit =
-        AddPictureButton(rt, "TimeRewardCloseButton", root, {410, 560}, {130, 130}, "CloseButton",
-                         Captions::Of(rt, "CloseMark"), 52);
-    quit.onClick.AddBinding(manager, "TimeRewardManager::CloseTimeRewardPanel");
-    AddBackKey(popUp.shade->gameObject(), &manager, "TimeRewardManager::CloseTimeRewardPanel");
-    AddHoldLook(quit, manager, "TimeRewardManager::ChangeQuitButton");
+    engine::Button& quit = *titled.close;
 
     engine::Text& played =
         AddLabel(rt, "TimeRewardPlayTime", root, {0.5f, 0.5f}, {0, 400}, {700, 90}, "00:00:00", 60);

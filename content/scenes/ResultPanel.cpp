@@ -19,6 +19,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/GAManager.h"
 #include "game/shop/NoAdsInfoText.h"
+#include "game/world/ObjectPoolingManager.h"
 #include "game/world/ResultManager.h"
 #include "game/world/ResultUIManager.h"
 
@@ -194,13 +195,19 @@ void AddResultPanel(engine::Runtime& rt) {
 }
 
 void AddAdFacade(engine::Runtime& rt) {
-    // One facade a scene, whichever of its panels asks first.
-    if (rt.FindObjectOfType<AdManager>(true) != nullptr) {
-        return;
-    }
     rt.CreateObject("GAManager").AddComponent<GAManager>();
     auto& facade = rt.CreateObject("AdManager").AddComponent<AdManager>();
     facade.noAdsInfoText = NoAdsInfoTemplate();
+}
+
+void EnsureAdFacade(engine::Runtime& rt) {
+    if (rt.FindObjectOfType<AdManager>(true) != nullptr) {
+        return;
+    }
+    if (rt.FindObjectOfType<ObjectPoolingManager>(true) == nullptr) {
+        rt.CreateObject("ObjectPoolingManager").AddComponent<ObjectPoolingManager>();
+    }
+    AddAdFacade(rt);
 }
 
 void InstallResultBindings(engine::Runtime& rt) {

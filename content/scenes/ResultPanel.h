@@ -15,8 +15,12 @@ void AddResultPanel(engine::Runtime& runtime);
 
 // The game scenes' ad facade with its pooled no-video notice, and the
 // analytics manager the result's multiplier reports to. After the object
-// pools; a scene that has a facade already keeps it.
+// pools.
 void AddAdFacade(engine::Runtime& runtime);
+// The same for a scene whose panels offer videos (the lobby's): makes the
+// facade unless the scene has one, and the object pools first unless it has
+// them, so every panel that needs the facade can call it.
+void EnsureAdFacade(engine::Runtime& runtime);
 
 // The result panel's button bindings, which the scene data names.
 void InstallResultBindings(engine::Runtime& runtime);

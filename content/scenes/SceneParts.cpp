@@ -135,6 +135,25 @@ PopUpPanelEffect& AddPopUpEffect(const ShadedWindow& panel) {
     return effect;
 }
 
+TitledPopUp AddTitledPopUp(engine::Runtime& runtime, const std::string& prefix, int sortingOrder,
+                           engine::Vec2 size, std::string title, engine::Component& manager,
+                           const std::string& closeMethod, const std::string& holdMethod) {
+    const ShadedWindow popUp = AddShadedWindow(
+        runtime, {prefix + "Canvas", prefix + "Panel", prefix + "Window"}, sortingOrder, size);
+    engine::Transform& root = popUp.window->transform();
+    PopUpPanelEffect& effect = AddPopUpEffect(popUp);
+    AddLabel(runtime, prefix + "Title", root, {0.5f, 0.5f}, {0, size.y / 2 - 100}, {700, 110},
+             std::move(title), 68)
+        .outlineWidth = 3;
+    engine::Button& close =
+        AddPictureButton(runtime, prefix + "CloseButton", root, {size.x / 2 - 90, size.y / 2 - 90},
+                         {130, 130}, "CloseButton", Captions::Of(runtime, "CloseMark"), 52);
+    close.onClick.AddBinding(manager, closeMethod);
+    AddBackKey(popUp.shade->gameObject(), &manager, closeMethod);
+    AddHoldLook(close, manager, holdMethod);
+    return {popUp, &effect, &close};
+}
+
 engine::BackKeyHandler& AddBackKey(engine::GameObject& panel, engine::Component* target,
                                    std::string qualifiedMethod) {
     auto& handler = panel.AddComponent<engine::BackKeyHandler>();

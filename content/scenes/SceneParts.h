@@ -88,6 +88,19 @@ ShadedWindow AddShadedWindow(engine::Runtime& runtime, const PanelNames& names, 
                              engine::Vec2 size);
 // The window's opening and closing animation; its close hides the shade.
 PopUpPanelEffect& AddPopUpEffect(const ShadedWindow& panel);
+// A shaded window with its pop-up animation, named `prefix` + "Canvas",
+// "Panel" and "Window", with its title (`prefix` + "Title") at the top and
+// the round close button (`prefix` + "CloseButton") at its top-right
+// corner: the button's click and the back key call `closeMethod` on
+// `manager`, its press and release `holdMethod` with true and false.
+struct TitledPopUp {
+    ShadedWindow window;
+    PopUpPanelEffect* effect;
+    engine::Button* close;
+};
+TitledPopUp AddTitledPopUp(engine::Runtime& runtime, const std::string& prefix, int sortingOrder,
+                           engine::Vec2 size, std::string title, engine::Component& manager,
+                           const std::string& closeMethod, const std::string& holdMethod);
 
 // Puts a panel under the back key while `panel` is shown: the key calls
 // "Class::Method" on `target` (its close), or without a target the panel

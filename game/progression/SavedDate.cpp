@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/DeviceClock.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 
 namespace dw {
@@ -59,6 +60,31 @@ std::string SavedDate::ToText() const {
     const std::uint64_t bits =
         (kLocalKind << kKindShift) | (static_cast<std::uint64_t>(utcTicks_) & kTicksMask);
     return std::to_string(static_cast<std::int64_t>(bits));
+}
+
+StoredDate SavedDate::Load(std::string_view key) {
+    if (!engine::PlayerPrefs::HasKey(key)) {
+        return {};
+    }
+    // A key of another type reads as the empty text, which is no date.
+    const std::string text = engine::PlayerPrefs::GetString(key, "");
+    if (text == "0") {
+        return {};
+    }
+    const int offset = engine::Runtime::Current().deviceClock().UtcOffsetMinutes();
+    std::optional<SavedDate> date = Parse(text, offset);
+    return {.date = date, .damaged = !date.has_value()};
+}
+
+void SavedDate::Save(std::string_view key) const {
+    engine::PlayerPrefs::SetString(key, ToText());
+}
+
+SavedDate SavedDate::Plus(TimeSpan span) const {
+    // Both lie inside the range of dates (a span of at most its width), so
+    // the sum cannot overflow 64 bits before it is held.
+    const std::int64_t ticks = std::clamp(span.count(), -kMaxTicks, kMaxTicks);
+    return SavedDate(std::clamp(utcTicks_ + ticks, std::int64_t{0}, kMaxTicks));
 }
 
 }  // namespace dw

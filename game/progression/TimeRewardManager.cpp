@@ -108,27 +108,21 @@ void TimeRewardManager::Awake() {
 }
 
 SavedDate TimeRewardManager::ReadTimestamp(std::string_view key, SavedDate defaultValue) {
-    const std::string text = engine::PlayerPrefs::GetString(key, "0");
-    const int offset = engine::Runtime::Current().deviceClock().UtcOffsetMinutes();
-    if (std::optional<SavedDate> date = SavedDate::Parse(text, offset)) {
-        return *date;
-    }
-    return defaultValue;
+    return SavedDate::Load(key).date.value_or(defaultValue);
 }
 
 void TimeRewardManager::WriteTimestamp(std::string_view key, SavedDate time) {
-    engine::PlayerPrefs::SetString(key, time.ToText());
+    time.Save(key);
 }
 
 void TimeRewardManager::InitTimeData() {
     now = SavedDate::Now();
-    const int offset = engine::Runtime::Current().deviceClock().UtcOffsetMinutes();
     for (const GameTag::LocalKey key :
          {GameTag::LocalKey::LastRewardGettingTime, GameTag::LocalKey::PreNow}) {
-        const std::string text = engine::PlayerPrefs::GetString(KeyOf(key), "0");
-        std::optional<SavedDate> date = SavedDate::Parse(text, offset);
+        const StoredDate stored = SavedDate::Load(KeyOf(key));
+        std::optional<SavedDate> date = stored.date;
         if (!date) {
-            if (engine::PlayerPrefs::HasKey(KeyOf(key)) && text != "0") {
+            if (stored.damaged) {
                 engine::Log::Warning(kChannel, "saved \"" + std::string(KeyOf(key)) +
                                                    "\" is no date; counted as never saved");
             }

@@ -4,6 +4,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
+#include "game/progression/GoldKeyAdManager.h"
 #include "game/progression/Saturating.h"
 #include "game/progression/SavedInt.h"
 #include "game/services/Appsflyer.h"
@@ -71,6 +72,10 @@ void AdManager::ShowRewardedOffer(void (AdManager::*routine)()) {
 
 void AdManager::ShowPlayRewardRv() {
     ShowRewardedOffer(&AdManager::PlayRewardRoutine);
+}
+
+void AdManager::ShowGoldKeyRv() {
+    ShowRewardedOffer(&AdManager::GoldKeyRewardRoutine);
 }
 
 void AdManager::ShowJewerlyBoxRv() {
@@ -143,6 +148,19 @@ void AdManager::PlayRewardRoutine() {
     }
 }
 
+void AdManager::GoldKeyRewardRoutine() {
+    GoldKeyAdManager* offer = GoldKeyAdManager::instance.Get();
+    if (offer == nullptr) {
+        engine::Log::Warning(kChannel, "gold-key video watched with no offer to pay");
+    } else if (offer->GetReward()) {
+        // A report of a video that was already paid counts for nothing.
+        ReportRewardedVideo(&GAManager::SendMessage_GoldKeyRv);
+    }
+    if (MopubCommunicator* driver = Driver()) {
+        driver->loadVideo();
+    }
+}
+
 namespace {
 
 // The free claim in `slot` of a tab's products, or null.
@@ -171,14 +189,18 @@ void AdManager::PayFreeClaim(FreeClaimShop* product, void (GAManager::*analytics
         engine::Log::Warning(kChannel, "free-claim video watched with no product to pay");
     } else if (product->Claim()) {
         // A report of a video that was already paid counts for nothing.
-        CountRewardedVideo(analyticsEvent);
+        ReportRewardedVideo(analyticsEvent);
     }
     if (MopubCommunicator* driver = Driver()) {
         driver->loadVideo();
     }
 }
 
-void AdManager::CountRewardedVideo(void (GAManager::*analyticsEvent)()) {
+void AdManager::CountRewardedVideo() {
+    ReportRewardedVideo(nullptr);
+}
+
+void AdManager::ReportRewardedVideo(void (GAManager::*analyticsEvent)()) {
     if (Quellan::Event::QuellanTracker* t = tracker.Get()) {
         t->triggerSeeAdsReward();
     }

@@ -53,6 +53,9 @@ public:
     // The rewarded video that multiplies the staged run's take. With no
     // video ready it requests one and shows the notice; nothing is paid.
     void ShowPlayRewardRv();
+    // The rewarded video for one gold key of the lobby's offer
+    // (GoldKeyAdManager::GetReward on the registered offer).
+    void ShowGoldKeyRv();
     // The rewarded videos of the cash shop's free claims: once the video
     // has paid, the pack tab's free jewel box (its slot 2) or the money
     // tab's free diamonds (its slot 0) grant one claim. With no video ready
@@ -86,16 +89,17 @@ private:
     // for and the notice shows.
     void ShowRewardedOffer(void (AdManager::*routine)());
     void PlayRewardRoutine();
+    void GoldKeyRewardRoutine();
+    void CountRewardedVideo();
+    // What follows every paid reward: the tracker, the offer's analytics
+    // event (none when null), attribution and the install's count.
+    void ReportRewardedVideo(void (GAManager::*analyticsEvent)());
     void JewerlyBoxRewardRoutine();
     void DiamondRewardRoutine();
     // A free claim's video has paid: the product grants one claim and the
     // video is counted and reported (unless no claim was left to pay), and
     // the next one is requested.
     void PayFreeClaim(FreeClaimShop* product, void (GAManager::*analyticsEvent)());
-    // After a rewarded video's grant: the tracker, the offer's analytics
-    // event (if any), attribution and the saved count.
-    void CountRewardedVideo(void (GAManager::*analyticsEvent)());
-    void CountRewardedVideo() { CountRewardedVideo(nullptr); }
     static void SendAttribution(std::string_view mainName, std::string_view subName);
     static MopubCommunicator* Driver();
 

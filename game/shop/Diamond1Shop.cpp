@@ -9,6 +9,7 @@
 #include "game/shop/BuyEffectManager.h"
 #include "game/shop/CashShopSaleTimer.h"
 #include "game/shop/MoneyShopManager.h"
+#include "game/shop/ShopTimer.h"
 
 namespace dw {
 
@@ -47,7 +48,11 @@ void Diamond1Shop::Grant() {
     }
 }
 
-void Diamond1Shop::CheckTimer() {}
+void Diamond1Shop::CheckTimer() {
+    if (ShopTimer* timer = ShopTimer::instance.Get()) {
+        timer->CheckDiamond1ShopTimer();
+    }
+}
 
 void Diamond1Shop::Refresh() {
     if (MoneyShopManager* tab = MoneyShopManager::instance.Get()) {

@@ -6,6 +6,7 @@
 #include "game/services/AdManager.h"
 #include "game/shop/BuyEffectManager.h"
 #include "game/shop/PackShopManager.h"
+#include "game/shop/ShopTimer.h"
 
 namespace dw {
 
@@ -28,7 +29,11 @@ void JewerlyBoxShop::Grant() {
     }
 }
 
-void JewerlyBoxShop::CheckTimer() {}
+void JewerlyBoxShop::CheckTimer() {
+    if (ShopTimer* timer = ShopTimer::instance.Get()) {
+        timer->CheckJewerlyBoxTimer();
+    }
+}
 
 void JewerlyBoxShop::Refresh() {
     if (PackShopManager* tab = PackShopManager::instance.Get()) {

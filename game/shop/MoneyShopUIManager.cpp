@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Singleton.h"
+#include "game/shop/CashShopSaleTimer.h"
 #include "game/shop/ShopLabels.h"
+#include "game/shop/ShopTimer.h"
 
 namespace dw {
 
@@ -84,6 +86,8 @@ void MoneyShopUIManager::SetSalePrice(bool value) {
 
 engine::Routine MoneyShopUIManager::RunDiamond1Timer() {
     while (true) {
+        SetLabelText(diamond1_PriceText,
+                     CashShopSaleTimer::RemainText(ShopTimer::diamondRemainTime));
         co_await engine::WaitForSeconds(1);
     }
 }

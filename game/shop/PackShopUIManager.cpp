@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Singleton.h"
+#include "game/shop/CashShopSaleTimer.h"
 #include "game/shop/ShopLabels.h"
+#include "game/shop/ShopTimer.h"
 
 namespace dw {
 
@@ -79,6 +81,8 @@ void PackShopUIManager::ActivateNoAdsPackBuyButton(bool value) {
 
 engine::Routine PackShopUIManager::RunJewerlyBoxTimer() {
     while (true) {
+        SetLabelText(jewerlyBoxCountText,
+                     CashShopSaleTimer::RemainText(ShopTimer::jewerlyBoxRemainTime));
         co_await engine::WaitForSeconds(1);
     }
 }

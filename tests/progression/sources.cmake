@@ -2,6 +2,7 @@ list(APPEND DW_TEST_SOURCES
     progression/AcquireEffectManagerTests.cpp
     progression/BagManagerTests.cpp
     progression/GoldBoxKeyEffectTests.cpp
+    progression/GoldKeyAdTests.cpp
     progression/InventoryTests.cpp
     progression/RelicBoxOpeningTests.cpp
     progression/RelicShopTests.cpp

@@ -83,6 +83,8 @@ TEST(SaleWindow, RemainingTimeText) {
     EXPECT_EQ(CashShopSaleTimer::RemainText(seconds(1)), "0:00:01");
     EXPECT_EQ(CashShopSaleTimer::RemainText(seconds(3600 + 61)), "1:01:01");
     EXPECT_EQ(CashShopSaleTimer::RemainText(seconds(-5)), "0:00:00");
+    // Whole days stay in the hours.
+    EXPECT_EQ(CashShopSaleTimer::RemainText(seconds(26 * 3600 + 5)), "26:00:05");
 }
 
 }  // namespace
