@@ -68,9 +68,12 @@ constexpr engine::Vec2 kShopButtonSize{230, 200};
 // currency labels, sale badge, tabs) over the tab contents.
 constexpr engine::Vec2 kWindowSize{1160, 1690};
 constexpr float kWindowY = -32;
-constexpr float kTitleY = 775;
-constexpr float kIconsY = 690;
-constexpr float kSaleY = 530;
+constexpr float kTitleY = 785;
+// One row of icons, each with its label beside it, and the sale row under
+// it: both clear of the gold-key offer's button, which the lobby draws over
+// the window's top right.
+constexpr float kIconsY = 700;
+constexpr float kSaleY = 560;
 constexpr float kTabsY = 430;
 constexpr engine::Vec2 kTabSize{350, 100};
 constexpr engine::Vec2 kViewAt{0, -237};
@@ -642,11 +645,12 @@ void AddHeader(engine::Runtime& rt, engine::Transform& window, BuyEffectManager&
         &effects.opalPanelTr};
     for (std::size_t i = 0; i < kCurrencies.size(); ++i) {
         const float x = -480 + 160 * static_cast<float>(i);
-        engine::Image& icon = AddCentredPicture(rt, std::string("Shop") + kCurrencies[i] + "Icon",
-                                                window, {x, kIconsY}, {80, 80}, kCurrencies[i]);
+        engine::Image& icon =
+            AddCentredPicture(rt, std::string("Shop") + kCurrencies[i] + "Icon", window,
+                              {x - 40, kIconsY}, {64, 64}, kCurrencies[i]);
         *targets[i] = TransformOf(icon.gameObject());
         engine::Text& label = AddLabel(rt, std::string("Shop") + kCurrencies[i] + "Text", window,
-                                       {0.5f, 0.5f}, {x, kIconsY - 65}, {160, 60}, "0", 36);
+                                       {0.5f, 0.5f}, {x + 35, kIconsY}, {100, 60}, "0", 34);
         label.outlineWidth = 2;
         // The purchase effects and the panel's opening count the same
         // labels.
@@ -660,13 +664,13 @@ void AddHeader(engine::Runtime& rt, engine::Transform& window, BuyEffectManager&
     }
 
     engine::Image& badge =
-        AddCentredPicture(rt, "SaleButton", window, {-330, kSaleY}, {240, 80}, "SaleBadge");
+        AddCentredPicture(rt, "SaleButton", window, {-380, kSaleY}, {240, 80}, "SaleBadge");
     AddLabel(rt, "SaleButtonLabel", badge.transform(), {0.5f, 0.5f}, {0, 0}, {240, 80},
              Captions::Of(rt, "Sale"), 44);
     badge.gameObject().SetActive(false);
     sale.saleButton = badge.gameObject().ref();
     engine::Text& remain =
-        AddLabel(rt, "SaleRemainTime", window, {0.5f, 0.5f}, {120, kSaleY}, {500, 80}, "", 44);
+        AddLabel(rt, "SaleRemainTime", window, {0.5f, 0.5f}, {-20, kSaleY}, {420, 80}, "", 44);
     sale.remainTimeText = RefOf(remain);
 }
 
