@@ -60,6 +60,11 @@ constexpr Captions::Row kRows[] = {
     {"GoldKey2Shop", "6 Gold Keys", "황금 열쇠 6"},
     {"RelicBoxShop", "Relic Box", "유물 상자"},
     {"NoAds", "No Ads", "광고 제거"},
+    {"PackTab", "Packs", "패키지"},
+    {"JewerlyTab", "Jewels", "보석"},
+    {"MoneyTab", "Money", "재화"},
+    {"Diamond1Shop", "Free Diamonds", "무료 다이아"},
+    {"JewerlyBoxShop", "Free Jewel Box", "무료 보석 상자"},
     // The maker library's screens
     {"PrivacyTitle", "Privacy Policy", "개인정보 처리방침"},
     {"Agree", "Agree", "동의"},

@@ -119,6 +119,8 @@ nlohmann::json ShopTimerState() {
                        {"nextTime", next.utcTicks() == 0 ? std::string("0") : next.ToText()},
                        {"running", timer->IsRoutineRunning(cooldown.routineName)}};
     };
+    add("jewerlyBox", ShopTimer::kJewerlyBox);
+    add("diamond1", ShopTimer::kDiamond1);
     add("goldKey", ShopTimer::kGoldKeyAd);
     return state;
 }

@@ -18,7 +18,9 @@
 #include "content/scenes/WalletParts.h"
 #include "content/scenes/WorldManagers.h"
 #include "engine/Animator.h"
+#include "engine/Button.h"
 #include "engine/Canvas.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
@@ -91,9 +93,16 @@ void AddDebugUi(engine::Runtime& rt, DebugSceneSwitcher& switcher) {
     scenes::AddLabel(rt, "Title", root, {0.5f, 1}, {0, -200}, {1100, 160},
                      Captions::Of(rt, "GameTitle"), 96)
         .outlineWidth = 4;
-    // At the right edge, out of the bottom bar's way.
-    scenes::AddButton(rt, "DemoButton", root, {1, 0.5f}, {-200, -200}, Captions::Of(rt, "Demo"),
-                      &switcher, "DebugSceneSwitcher::GoToDemoScene");
+    // Small, in the top right corner beside the title: out of the bottom
+    // bar's way and clear of the cash shop's window, which is drawn under
+    // this canvas.
+    engine::Button& demo =
+        scenes::AddButton(rt, "DemoButton", root, {1, 1}, {-95, -215}, Captions::Of(rt, "Demo"),
+                          &switcher, "DebugSceneSwitcher::GoToDemoScene");
+    // The button and its caption's rectangle.
+    demo.gameObject().GetComponent<engine::RectTransform>()->SetSize({160, 90});
+    demo.transform().GetChild(0).gameObject().GetComponent<engine::RectTransform>()->SetSize(
+        {160, 90});
 }
 
 }  // namespace

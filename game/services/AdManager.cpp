@@ -11,6 +11,9 @@
 #include "game/services/GAManager.h"
 #include "game/services/MopubCommunicator.h"
 #include "game/services/Quellan/CrossPromotion.h"
+#include "game/shop/FreeClaimShop.h"
+#include "game/shop/MoneyShopManager.h"
+#include "game/shop/PackShopManager.h"
 #include "game/world/ObjectPoolingManager.h"
 
 namespace dw {
@@ -73,6 +76,14 @@ void AdManager::ShowPlayRewardRv() {
 
 void AdManager::ShowGoldKeyRv() {
     ShowRewardedOffer(&AdManager::GoldKeyRewardRoutine);
+}
+
+void AdManager::ShowJewerlyBoxRv() {
+    ShowRewardedOffer(&AdManager::JewerlyBoxRewardRoutine);
+}
+
+void AdManager::ShowDiamondRv() {
+    ShowRewardedOffer(&AdManager::DiamondRewardRoutine);
 }
 
 void AdManager::test_rv() {
@@ -144,6 +155,41 @@ void AdManager::GoldKeyRewardRoutine() {
     } else if (offer->GetReward()) {
         // A report of a video that was already paid counts for nothing.
         ReportRewardedVideo(&GAManager::SendMessage_GoldKeyRv);
+    }
+    if (MopubCommunicator* driver = Driver()) {
+        driver->loadVideo();
+    }
+}
+
+namespace {
+
+// The free claim in `slot` of a tab's products, or null.
+template <class Tab>
+FreeClaimShop* FreeClaimOf(std::size_t slot) {
+    Tab* tab = Tab::instance.Get();
+    return tab != nullptr ? dynamic_cast<FreeClaimShop*>(tab->shops[slot].Get()) : nullptr;
+}
+
+}  // namespace
+
+void AdManager::JewerlyBoxRewardRoutine() {
+    PayFreeClaim(
+        FreeClaimOf<PackShopManager>(static_cast<std::size_t>(PackShopManager::Type::JwerlyBox)),
+        &GAManager::SendMessage_GemBoxRv);
+}
+
+void AdManager::DiamondRewardRoutine() {
+    PayFreeClaim(
+        FreeClaimOf<MoneyShopManager>(static_cast<std::size_t>(MoneyShopManager::Type::Diamond1)),
+        &GAManager::SendMessage_DiamondRv);
+}
+
+void AdManager::PayFreeClaim(FreeClaimShop* product, void (GAManager::*analyticsEvent)()) {
+    if (product == nullptr) {
+        engine::Log::Warning(kChannel, "free-claim video watched with no product to pay");
+    } else if (product->Claim()) {
+        // A report of a video that was already paid counts for nothing.
+        ReportRewardedVideo(analyticsEvent);
     }
     if (MopubCommunicator* driver = Driver()) {
         driver->loadVideo();

@@ -12,6 +12,7 @@ namespace dw {
 
 class GAManager;
 class MopubCommunicator;
+class FreeClaimShop;
 
 // The game's single entry point for advertising: the no-ads flag, the
 // rewarded video that multiplies a finished staged run's take and the
@@ -55,6 +56,13 @@ public:
     // The rewarded video for one gold key of the lobby's offer
     // (GoldKeyAdManager::GetReward on the registered offer).
     void ShowGoldKeyRv();
+    // The rewarded videos of the cash shop's free claims: once the video
+    // has paid, the pack tab's free jewel box (its slot 2) or the money
+    // tab's free diamonds (its slot 0) grant one claim. With no video ready
+    // a new one is requested and the notice shows. Callers with ads bought
+    // off grant without asking.
+    void ShowJewerlyBoxRv();
+    void ShowDiamondRv();
     // The end-of-run interstitial, when the maker library's pacing allows
     // one.
     void ShowPlayEndIs();
@@ -86,6 +94,12 @@ private:
     // What follows every paid reward: the tracker, the offer's analytics
     // event (none when null), attribution and the install's count.
     void ReportRewardedVideo(void (GAManager::*analyticsEvent)());
+    void JewerlyBoxRewardRoutine();
+    void DiamondRewardRoutine();
+    // A free claim's video has paid: the product grants one claim and the
+    // video is counted and reported (unless no claim was left to pay), and
+    // the next one is requested.
+    void PayFreeClaim(FreeClaimShop* product, void (GAManager::*analyticsEvent)());
     static void SendAttribution(std::string_view mainName, std::string_view subName);
     static MopubCommunicator* Driver();
 

@@ -44,4 +44,26 @@ std::string GroupedNumber(double value, int decimals) {
     return out;
 }
 
+std::string GeneralNumber(float value, int significantDigits) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-Infinity" : "Infinity";
+    }
+    std::array<char, 64> buffer{};
+    char* const first = buffer.data();
+    char* const last = first + buffer.size();
+    const auto [end, ec] = significantDigits > 0
+                               ? std::to_chars(first, last, value, std::chars_format::general,
+                                               std::min(significantDigits, 9))
+                               : std::to_chars(first, last, value, std::chars_format::general);
+    if (ec != std::errc()) {
+        return "NaN";
+    }
+    std::string out(first, end);
+    std::replace(out.begin(), out.end(), 'e', 'E');
+    return out == "-0" ? "0" : out;
+}
+
 }  // namespace dw

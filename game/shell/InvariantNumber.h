@@ -13,4 +13,10 @@ namespace dw {
 // number gives "NaN", an infinity "Infinity" or "-Infinity".
 std::string GroupedNumber(double value, int decimals);
 
+// A float in the general number format with at most `significantDigits`
+// significant digits and no fixed decimals (7: 2.99f gives "2.99", 15.99f
+// "15.99"); 0 gives the shortest text that reads back as the same float
+// (4.9f gives "4.9"). Large and small values take an exponent ("1E+07").
+std::string GeneralNumber(float value, int significantDigits);
+
 }  // namespace dw

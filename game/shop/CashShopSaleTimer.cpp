@@ -5,9 +5,21 @@
 #include "engine/DeviceClock.h"
 #include "engine/Runtime.h"
 #include "engine/Singleton.h"
+#include "game/shop/JewerlyShopManager.h"
+#include "game/shop/MoneyShopManager.h"
 
 namespace dw {
 namespace {
+
+// The money and jewel tabs switch their prices with the window.
+void ShowSalePrices(bool value) {
+    if (MoneyShopManager* money = MoneyShopManager::instance.Get()) {
+        money->ShowSalePrice(value);
+    }
+    if (JewerlyShopManager* jewels = JewerlyShopManager::instance.Get()) {
+        jewels->ShowSalePrice(value);
+    }
+}
 
 int HourOf(CashShopSaleTimer::LocalSeconds t) {
     const auto day = std::chrono::floor<std::chrono::days>(t);
@@ -45,6 +57,7 @@ void CashShopSaleTimer::Tick(LocalSeconds now) {
     if (IsSaleHour(HourOf(now))) {
         if (!isSaleTime_) {
             isSaleTime_ = true;
+            ShowSalePrices(true);
             endTime = std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(endHour);
             if (engine::GameObject* button = saleButton.Get()) {
                 button->SetActive(true);
@@ -55,6 +68,7 @@ void CashShopSaleTimer::Tick(LocalSeconds now) {
         }
     } else if (isSaleTime_) {
         isSaleTime_ = false;
+        ShowSalePrices(false);
         if (engine::GameObject* button = saleButton.Get()) {
             button->SetActive(false);
         }

@@ -32,6 +32,11 @@ public:
     engine::Ref<engine::Text> remainTimeText;
 
     bool isSaleTime() const { return isSaleTime_; }
+    // The registered timer's isSaleTime; false without one.
+    static bool SaleTimeNow() {
+        const CashShopSaleTimer* timer = instance.Get();
+        return timer != nullptr && timer->isSaleTime();
+    }
     // 22:00:00 of the day the window was last entered.
     LocalSeconds endTime{};
 

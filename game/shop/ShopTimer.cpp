@@ -6,6 +6,11 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Singleton.h"
 #include "game/progression/GoldKeyAdManager.h"
+#include "game/shop/CashShopSaleTimer.h"
+#include "game/shop/Diamond1Shop.h"
+#include "game/shop/JewerlyBoxShop.h"
+#include "game/shop/MoneyShopManager.h"
+#include "game/shop/PackShopManager.h"
 #include "game/world/GameTag.h"
 
 namespace dw {
@@ -27,7 +32,62 @@ void RestoreGoldKeyAds(ShopTimer&) {
     }
 }
 
+// A free claim's claims (its price) are used up.
+template <class Product>
+bool ClaimsUsedUp(const engine::Ref<Product>& product) {
+    const Product* p = product.Get();
+    return p != nullptr && p->price() <= 0;
+}
+
+bool JewerlyBoxUsedUp(const ShopTimer& timer) {
+    return ClaimsUsedUp(timer.jewerlyBoxShop);
+}
+
+bool Diamond1UsedUp(const ShopTimer& timer) {
+    return ClaimsUsedUp(timer.diamond1Shop);
+}
+
+void RestoreJewerlyBox(ShopTimer& timer) {
+    if (JewerlyBoxShop* shop = timer.jewerlyBoxShop.Get()) {
+        shop->Reset();
+    }
+    if (PackShopManager* tab = PackShopManager::instance.Get()) {
+        tab->SetData();
+    }
+}
+
+void RestoreDiamond1(ShopTimer& timer) {
+    if (Diamond1Shop* shop = timer.diamond1Shop.Get()) {
+        shop->Reset();
+    }
+    if (MoneyShopManager* tab = MoneyShopManager::instance.Get()) {
+        tab->SetData(CashShopSaleTimer::SaleTimeNow());
+    }
+}
+
 }  // namespace
+
+const ShopTimer::Cooldown ShopTimer::kJewerlyBox{
+    .routineName = "RunJewerlyBoxTimer",
+    .key = GameTag::Name(GameTag::LocalKey::jewerlyBoxNextTime),
+    .period = std::chrono::hours(3),
+    .nextTime = &ShopTimer::jewerlyBoxNextTime,
+    .remainTime = &ShopTimer::jewerlyBoxRemainTime,
+    .claimsUsedUp = &JewerlyBoxUsedUp,
+    .restore = &RestoreJewerlyBox,
+    .keyKeepsNextTime = false,
+};
+
+const ShopTimer::Cooldown ShopTimer::kDiamond1{
+    .routineName = "RunDiamond1ShopTimer",
+    .key = GameTag::Name(GameTag::LocalKey::diamondNextTime),
+    .period = std::chrono::hours(3),
+    .nextTime = &ShopTimer::diamondNextTime,
+    .remainTime = &ShopTimer::diamondRemainTime,
+    .claimsUsedUp = &Diamond1UsedUp,
+    .restore = &RestoreDiamond1,
+    .keyKeepsNextTime = false,
+};
 
 const ShopTimer::Cooldown ShopTimer::kGoldKeyAd{
     .routineName = "RunGoldKeyAdTimer",
@@ -45,13 +105,23 @@ void ShopTimer::Awake() {
 }
 
 void ShopTimer::Start() {
-    for (void (ShopTimer::*check)() : {&ShopTimer::CheckGoldKeyAdTimer}) {
+    for (void (ShopTimer::*check)() :
+         {&ShopTimer::CheckJewerlyBoxTimer, &ShopTimer::CheckDiamond1ShopTimer,
+          &ShopTimer::CheckGoldKeyAdTimer}) {
         (this->*check)();
     }
 }
 
 void ShopTimer::CheckGoldKeyAdTimer() {
     Check(kGoldKeyAd);
+}
+
+void ShopTimer::CheckJewerlyBoxTimer() {
+    Check(kJewerlyBox);
+}
+
+void ShopTimer::CheckDiamond1ShopTimer() {
+    Check(kDiamond1);
 }
 
 void ShopTimer::Check(const Cooldown& cooldown) {

@@ -10,6 +10,9 @@
 
 namespace dw {
 
+class Diamond1Shop;
+class JewerlyBoxShop;
+
 // The lobby's free-claim cooldowns. When an offer's claims are used up its
 // cooldown fixes the moment they come back (the next time), saves it, counts
 // down to it once a second on the device's local clock, restores the claims
@@ -33,9 +36,18 @@ public:
     // Its label shows it as CashShopSaleTimer::RemainText does, every whole
     // hour in the first number.
     inline static std::chrono::seconds goldKeyRemainTime{0};
+    inline static std::chrono::seconds jewerlyBoxRemainTime{0};
+    inline static std::chrono::seconds diamondRemainTime{0};
+
+    // Scene data: the pack tab's free jewel box and the money tab's free
+    // diamonds.
+    engine::Ref<JewerlyBoxShop> jewerlyBoxShop;
+    engine::Ref<Diamond1Shop> diamond1Shop;
 
     // The next time of each cooldown while it runs.
     SavedDate goldKeyNextTime;
+    SavedDate jewerlyBoxNextTime;
+    SavedDate diamondNextTime;
 
     // One cooldown: which claims it watches, where it saves its next time
     // and how it gives the claims back.
@@ -54,9 +66,16 @@ public:
 
     // The gold-key offer's three videos: back six hours after they ran out.
     static const Cooldown kGoldKeyAd;
+    // The free jewel box's and the free diamonds' three claims: back three
+    // hours after they ran out; their keys go with the restore, so the next
+    // time they run out a full cooldown starts.
+    static const Cooldown kJewerlyBox;
+    static const Cooldown kDiamond1;
 
     // Starts the cooldown's routine when its claims are used up (0 or less).
     void CheckGoldKeyAdTimer();
+    void CheckJewerlyBoxTimer();
+    void CheckDiamond1ShopTimer();
     void Check(const Cooldown& cooldown);
 
     // The date saved under `key`, or `defaultValue` when none is ("0",

@@ -12,6 +12,7 @@
 #include "game/shell/EsmPlayer.h"
 #include "game/shop/CashShopSaleTimer.h"
 #include "game/shop/IapManager.h"
+#include "game/shop/PackShopManager.h"
 #include "game/shop/PurchaseNotice.h"
 
 namespace dw {
@@ -23,9 +24,17 @@ bool IsRegularGemPack(GameTag::InApp value) {
     return value == GameTag::InApp::GemPack1 || value == GameTag::InApp::GemPack2;
 }
 
-bool SaleTime() {
-    const CashShopSaleTimer* timer = CashShopSaleTimer::instance.Get();
-    return timer != nullptr && timer->isSaleTime();
+// Tells the pack tab whether a one-time pack's button takes presses.
+void ShowPackBuyable(GameTag::InApp value, bool buyable) {
+    PackShopManager* tab = PackShopManager::instance.Get();
+    if (tab == nullptr) {
+        return;
+    }
+    if (value == GameTag::InApp::StarterPack) {
+        tab->SetStarterPackShopSoldOut(buyable);
+    } else if (value == GameTag::InApp::NoAdsPack) {
+        tab->SetNoAdsPackShopSoldOut(buyable);
+    }
 }
 
 }  // namespace
@@ -51,9 +60,15 @@ void StoreProductShop::InitOnce() {
     }
 }
 
+void StoreProductShop::Init() {
+    if (isOneTimePack()) {
+        ShowPackBuyable(product, !isSoldOut[static_cast<std::size_t>(product)]);
+    }
+}
+
 void StoreProductShop::Buy() {
     if (!isOneTimePack()) {
-        const bool sale = SaleTime();
+        const bool sale = CashShopSaleTimer::SaleTimeNow();
         if (StoreCatalogue::IsSaleTwin(product)) {
             if (!sale) {
                 return;
@@ -138,6 +153,7 @@ void StoreProductShop::GiveReward(bool isResult) {
         }
         isSoldOut[packIndex] = true;
         engine::PlayerPrefs::SetBool(kSoldOutKeys[packIndex], true);
+        ShowPackBuyable(product, false);
     }
     if (EsmPlayer* sounds = EsmPlayer::instance.Get()) {
         sounds->DoSwayFlyingSound();

@@ -39,6 +39,9 @@ public:
     bool isOneTimePack() const { return StoreCatalogue::IsOneTimePack(product); }
 
     void InitOnce() override;
+    // A one-time pack's button on the pack tab is interactable until the
+    // pack is bought.
+    void Init() override;
     void Buy() override;
     bool Restore() override { return false; }
     void GiveReward(bool isResult) override;

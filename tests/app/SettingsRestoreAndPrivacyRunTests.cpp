@@ -55,6 +55,7 @@ TEST(SettingsRestoreRun, ANoAdsPackBoughtInAnEarlierDataDirectoryComesBackOnceIn
                                                         "store success\n"
                                                         "tap BuyNoAdsPack\n"
                                                         "wait 1\n"
+                                                        "tap JewerlyTab\n"
                                                         "store success\n"
                                                         "tap BuyGemPack1\n"
                                                         "wait 1\n"

@@ -27,8 +27,19 @@ namespace {
 namespace fs = std::filesystem;
 using dw::testing::BinaryRun;
 
-// Seeds a finished tutorial and the clock, opens the shop in the lobby and
-// presses a product's buy with the store scripted to succeed.
+// The cash shop's tab that holds a product's buy button.
+std::string TabOf(const std::string& button) {
+    if (button.starts_with("BuyDiamond") || button.starts_with("BuyGold")) {
+        return "MoneyTab";
+    }
+    if (button.starts_with("BuyGemPack") || button.ends_with("Bag")) {
+        return "JewerlyTab";
+    }
+    return "PackTab";
+}
+
+// Seeds a finished tutorial and the clock, opens the shop in the lobby, and
+// on the product's tab presses its buy with the store scripted to succeed.
 std::string BuyScript(const std::string& clock, const std::string& button) {
     return "pref set Tutorial bool true\n"
            "clock " +
@@ -40,6 +51,9 @@ std::string BuyScript(const std::string& clock, const std::string& button) {
            "wait 2.5\n"
            "tap CashShopButton\n"
            "wait 0.5\n"
+           "tap " +
+           TabOf(button) +
+           "\n"
            "store success\n"
            "tap " +
            button +

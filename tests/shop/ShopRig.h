@@ -27,6 +27,7 @@
 #include "game/world/MapSelectionUIManager.h"
 #include "game/world/StageManager.h"
 #include "platform/LocalAttributionSdk.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/SimulatedStore.h"
 
 namespace dw::testing {
@@ -67,6 +68,9 @@ class ShopRig {
 public:
     using Listing = platform::SimulatedStore::Listing;
     static constexpr double kInit = 0.3;
+    // The rewarded videos: their load and their length.
+    static constexpr double kAdLoad = 0.2;
+    static constexpr double kAdShow = 0.5;
 
     explicit ShopRig(std::unique_ptr<engine::PreferenceStore> prefs = nullptr,
                      std::optional<std::filesystem::path> ledgerFile = std::nullopt,
@@ -88,6 +92,8 @@ public:
         store = &runtime.AddSystem(std::make_unique<platform::SimulatedStore>(
             runtime, std::move(listing), std::move(ledgerFile),
             platform::SimulatedStore::Options{kInit, 0.2}));
+        ads = &runtime.AddSystem(std::make_unique<platform::SimulatedAdNetwork>(
+            runtime, platform::SimulatedAdNetwork::Options{0.1, kAdLoad, kAdShow}));
         engine::PlayerPrefs::SetBool("Tutorial", true);
     }
     ~ShopRig() {
@@ -162,6 +168,7 @@ public:
     engine::Runtime runtime;
     platform::LocalAttributionSdk* attribution = nullptr;
     platform::SimulatedStore* store = nullptr;
+    platform::SimulatedAdNetwork* ads = nullptr;
 };
 
 }  // namespace dw::testing
