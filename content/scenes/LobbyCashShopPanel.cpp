@@ -24,6 +24,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Text.h"
 #include "game/services/AdManager.h"
+#include "game/shell/CoverWhileShown.h"
 #include "game/shell/PopUpPanelEffect.h"
 #include "game/shop/BuyEffectManager.h"
 #include "game/shop/BuyEffectUIManager.h"
@@ -798,6 +799,11 @@ void AddLobbyCashShopPanel(engine::Runtime& rt) {
     engine::GameObject& panel = popUp.shade->gameObject();
     AddBackKey(panel, m.frame, "CashShopManager::CloseCashShopPanel");
     panel.SetActive(false);
+    // The lobby's buttons beside the window are screen canvases, drawn over
+    // a window drawn through the camera: they are put away while it shows.
+    panel.AddComponent<CoverWhileShown>().covered = {"GoldKeyAdButtonCanvas", "InfinityLobbyCanvas",
+                                                     "TimeRewardButtonCanvas", "QuellanBadgeCanvas",
+                                                     "PyramidHintCanvas"};
 
     // The free claims' cooldowns; the timer comes after the products, whose
     // saved claims its first frame reads.

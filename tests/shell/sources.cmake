@@ -1,6 +1,7 @@
 list(APPEND DW_TEST_SOURCES
     shell/AspectUtilityTests.cpp
     shell/CommaDecimalLocale.cpp
+    shell/CoverWhileShownTests.cpp
     shell/DeviceLanguageTests.cpp
     shell/EventManagerTests.cpp
     shell/FadeCanvasTests.cpp
