@@ -48,9 +48,9 @@ rm -rf "$out/data"
 csv="$out/memory.csv"
 log="$out/game.log"
 script="$out/script.txt"
-# More cycles than the time allows even for the release build (about 6 a
+# More cycles than the time allows even for the release build (about 10 a
 # second here); the run is stopped when the time is up.
-cycles=$(awk -v t="$total" 'BEGIN { print int(t * 10) + 60 }')
+cycles=$(awk -v t="$total" 'BEGIN { print int(t * 30) + 60 }')
 python3 tools/soak-script.py "$cycles" "$seed" >"$script"
 
 # The sanitizer build stops at its first report; the report fails the soak.

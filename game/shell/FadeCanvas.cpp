@@ -112,8 +112,10 @@ void FadeCanvas::FadeOut(Type type) {
             }
             return;
         case Type::FromLobyToGame:
+            // The blink loops for ever: killed, not paused, or every trip to
+            // a stage would leave one more in the tween manager for good.
             if (engine::Tween* blink = loadingImageSeq.Get()) {
-                blink->Pause();
+                blink->Kill();
             }
             FadeGraphic(loadingImage.Get(), 0, 0.5f);
             FadeGraphic(infoText.Get(), 0, 0.5f);
@@ -171,6 +173,9 @@ void FadeCanvas::RunLoadingImage() {
     engine::Image* picture = loadingImage.Get();
     if (!picture) {
         return;
+    }
+    if (engine::Tween* previous = loadingImageSeq.Get()) {
+        previous->Kill();  // a fade-in started again before its fade-out
     }
     auto& tweens = engine::TweenManager::Of(runtime());
     auto& blink = tweens.NewSequence();

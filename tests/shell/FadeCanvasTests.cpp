@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "engine/TweenManager.h"
 #include "game/shell/FadeCanvas.h"
 #include "game/shell/LocalizationString.h"
 #include "game/world/StageManager.h"
@@ -192,9 +194,32 @@ TEST(FadeCanvas, LobbyToGameShowsATipAndBlinksThePictureUntilTheFadeOut) {
     ASSERT_NE(b.canvas->loadingImageSeq.Get(), nullptr);
     EXPECT_LT(b.canvas->loadingImage->color().a, 1);
     b.rt.RunSeconds(2);
-    EXPECT_FALSE(b.canvas->loadingImageSeq->isPlaying());
+    EXPECT_EQ(b.canvas->loadingImageSeq.Get(), nullptr) << "the endless blink is killed";
     EXPECT_FLOAT_EQ(b.canvas->loadingImage->color().a, 0);
     EXPECT_FLOAT_EQ(b.canvas->infoText->color().a, 0);
+}
+
+// The canvas outlives every scene, so a tween it leaves behind is kept for
+// good: further trips to a stage and back never leave the tween manager
+// fuller than the first three did (the lobby's own effects come and go, so
+// its count moves by one either way).
+TEST(FadeCanvas, RoundTripsToAStageLeaveNoTweensBehind) {
+    Booted b;
+    auto& tweens = engine::TweenManager::Of(b.rt);
+    std::vector<std::size_t> inLobby;
+    for (int trip = 0; trip < 12; ++trip) {
+        b.canvas->FadeIn(Type::FromLobyToGame);
+        b.rt.RunSeconds(3);
+        ASSERT_EQ(b.scene(), 2);
+        b.canvas->FadeIn(Type::ToLoby);
+        b.rt.RunSeconds(3);
+        ASSERT_EQ(b.scene(), 1);
+        inLobby.push_back(tweens.activeCount());
+    }
+    const std::size_t most = *std::max_element(inLobby.begin(), inLobby.begin() + 3);
+    for (std::size_t trip = 3; trip < inLobby.size(); ++trip) {
+        EXPECT_LE(inLobby[trip], most) << "after trip " << trip + 1;
+    }
 }
 
 TEST(FadeCanvas, PausedTimeHoldsTheFadeInAndSoTheLoad) {
