@@ -71,8 +71,7 @@ constexpr engine::Vec2 kWindowSize{1160, 1690};
 constexpr float kWindowY = -32;
 constexpr float kTitleY = 785;
 // One row of icons, each with its label beside it, and the sale row under
-// it: both clear of the gold-key offer's button, which the lobby draws over
-// the window's top right.
+// it.
 constexpr float kIconsY = 700;
 constexpr float kSaleY = 560;
 constexpr float kTabsY = 430;
