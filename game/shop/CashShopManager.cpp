@@ -41,20 +41,17 @@ void CashShopManager::Awake() {
 }
 
 SavedDate CashShopManager::ReadTimestamp(std::string_view key, SavedDate defaultValue) {
-    const std::string text = engine::PlayerPrefs::GetString(key, "0");
-    if (std::optional<SavedDate> date = SavedDate::Parse(text, UtcOffset())) {
-        return *date;
-    }
-    if (text != "0" && engine::PlayerPrefs::HasKey(key)) {
+    const StoredDate stored = SavedDate::Load(key);
+    if (stored.damaged) {
         engine::Log::Warning(
             kChannel, "saved \"" + std::string(key) + "\" is no date; counted as never saved");
         WriteTimestamp(key, defaultValue);
     }
-    return defaultValue;
+    return stored.date.value_or(defaultValue);
 }
 
 void CashShopManager::WriteTimestamp(std::string_view key, SavedDate time) {
-    engine::PlayerPrefs::SetString(key, time.ToText());
+    time.Save(key);
 }
 
 bool CashShopManager::SameLocalDate(SavedDate a, SavedDate b, int utcOffsetMinutes) {
