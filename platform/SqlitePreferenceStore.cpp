@@ -525,6 +525,10 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     store->fileStore_ = true;
     store->checkpointer_ =
         WalCheckpointer::Start(path, vfs, ConfigureGuards, kCheckpointInterval, clock);
+    if (store->checkpointer_) {
+        // Opening is a safe point: the log starts over here, not in a frame.
+        store->checkpointer_->Restart();
+    }
     return store;
 }
 
@@ -740,7 +744,15 @@ void SqlitePreferenceStore::SafePoint() {
         return;
     }
     if (checkpointer_) {
-        checkpointer_->Request();
+        // The scene change takes the syncs of folding the log into the main
+        // file and starting it over, so no frame of the new scene does.
+        // With a transaction open the log cannot start over: the thread
+        // checkpoints what it can.
+        if (sqlite3_get_autocommit(db_.get()) == 0) {
+            checkpointer_->Request();
+        } else {
+            checkpointer_->Restart();
+        }
         return;
     }
     // No checkpointing thread: a scene change may take the wait.

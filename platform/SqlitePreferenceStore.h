@@ -21,10 +21,12 @@ namespace platform {
 // mode with `synchronous = NORMAL`, one transaction per call (or per
 // PreferenceStore transaction). A change is in the log when the call returns,
 // so it survives the game being killed at once; no call waits for the disk.
-// The log is synced and copied into the main file off the game's thread: at
-// every SafePoint (scene changes), at most once a second while values
-// change, and at quit, so a power cut loses at most about the last second of
-// changes and never leaves a file that does not open. Reads come from a copy
+// At most once a second while values change the log is synced and copied
+// into the main file off the game's thread, so a power cut loses at most
+// about the last second of changes and never leaves a file that does not
+// open. Opening, every SafePoint (scene changes) and quitting wait for the
+// disk instead: the whole log goes into the main file and starts over there,
+// so the sync a fresh log needs never falls in a frame. Reads come from a copy
 // of the values held in memory. Keys and values only ever travel as bound
 // parameters; nothing stored in the file (triggers, views) ever runs. One
 // game owns its store: the file is locked for the whole run. Used from one

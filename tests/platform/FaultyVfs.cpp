@@ -13,6 +13,7 @@ sqlite3_vfs* gReal = nullptr;
 struct FaultFile {
     sqlite3_file base;
     bool mainFile;
+    bool log;
     sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -48,6 +49,9 @@ void CountMainFile(FaultFile* file, std::atomic<int>& count) {
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
     auto& vfs = FaultyVfs::Instance();
     CountMainFile(Of(f), vfs.mainFileWrites);
+    if (Of(f)->log && offset == 0) {
+        vfs.logStarts.fetch_add(1, std::memory_order_relaxed);
+    }
     if (int rc = Fault(vfs.write); rc != 0) {
         return rc;
     }
@@ -60,7 +64,11 @@ int Truncate(sqlite3_file* f, sqlite3_int64 size) {
     return Of(f)->Real()->pMethods->xTruncate(Of(f)->Real(), size);
 }
 int Sync(sqlite3_file* f, int flags) {
-    CountMainFile(Of(f), FaultyVfs::Instance().mainFileSyncs);
+    auto& vfs = FaultyVfs::Instance();
+    CountMainFile(Of(f), vfs.mainFileSyncs);
+    if (vfs.watched.load() == std::this_thread::get_id()) {
+        vfs.syncsOnWatched.fetch_add(1, std::memory_order_relaxed);
+    }
     return Of(f)->Real()->pMethods->xSync(Of(f)->Real(), flags);
 }
 int FileSize(sqlite3_file* f, sqlite3_int64* size) {
@@ -129,6 +137,7 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* f, int flags, int* o
     auto* file = Of(f);
     file->base.pMethods = nullptr;
     file->mainFile = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    file->log = (flags & SQLITE_OPEN_WAL) != 0;
     auto& faults = FaultyVfs::Instance();
     if (int rc = Fault(faults.openMainFile); rc != 0 && file->mainFile) {
         return rc;
@@ -226,6 +235,8 @@ void FaultyVfs::Clear() {
     mainFileSyncs = 0;
     watched = std::thread::id();
     mainFileTouchesOnWatched = 0;
+    syncsOnWatched = 0;
+    logStarts = 0;
 }
 
 }  // namespace platform::test

@@ -31,6 +31,10 @@ public:
     // watches its own thread, standing for the game's).
     std::atomic<std::thread::id> watched{};
     std::atomic<int> mainFileTouchesOnWatched{0};
+    // Syncs of any file (the log too) made on `watched`.
+    std::atomic<int> syncsOnWatched{0};
+    // Writes of a log's header, on any thread: each starts the log over.
+    std::atomic<int> logStarts{0};
 
     // Clears the faults and the counts.
     void Clear();

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +34,9 @@ using test::TempDir;
 // between the checkpoints it times itself.
 constexpr std::chrono::milliseconds kFrame{20};
 constexpr std::chrono::milliseconds kInterval{1000};
+// The log's layout with SQLite's default page.
+constexpr std::uintmax_t kLogHeaderBytes = 32;
+constexpr std::uintmax_t kFrameBytes = 24 + 4096;
 
 // A clock moved by hand. The checkpointing thread waits on it; Settle()
 // returns once that thread is waiting again having seen the latest time, so
@@ -122,6 +127,7 @@ public:
         // Opening writes the file on this thread; from now on it stands for
         // the game's frames.
         FaultyVfs::Instance().watched = std::this_thread::get_id();
+        FaultyVfs::Instance().logStarts = 0;
     }
 
     static int Checkpoints() { return FaultyVfs::Instance().mainFileSyncs.load(); }
@@ -194,8 +200,13 @@ TEST_P(SelfTimedPattern, ChecksPointsOnceASecondWhileValuesChange) {
     for (std::size_t i = 1; i < checkpoints_.size(); ++i) {
         EXPECT_GE(checkpoints_[i] - checkpoints_[i - 1], kInterval) << "checkpoint " << i;
     }
-    // The game's thread never wrote or synced the main file in a frame.
+    // The game's thread never wrote or synced the main file in a frame, nor
+    // waited for any sync at all: the log never started over under a set.
     EXPECT_EQ(FaultyVfs::Instance().mainFileTouchesOnWatched.load(), 0);
+    EXPECT_EQ(FaultyVfs::Instance().syncsOnWatched.load(), 0);
+    // Nor did the checkpoints: they copy the log into the main file without
+    // starting it over, so no one had to take the write lock.
+    EXPECT_EQ(FaultyVfs::Instance().logStarts.load(), 0);
 }
 
 std::vector<std::chrono::milliseconds> EverySecond(int from, int to) {
@@ -218,8 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Pattern>& caseInfo) { return caseInfo.param.name; });
 
 // Each self-timed checkpoint folds the log into the main file: that file
-// alone holds every value set before it, and the log starts over instead of
-// growing with every set of the run.
+// alone holds every value set before it. Between scene changes the log only
+// grows (it never starts over under a set, which would sync); a scene change
+// starts it over.
 TEST_F(SelfTimedCheckpoint, FoldsTheLogIntoTheMainFile) {
     for (int second = 0; second < 3; ++second) {
         const std::size_t before = checkpoints_.size();
@@ -230,15 +242,17 @@ TEST_F(SelfTimedCheckpoint, FoldsTheLogIntoTheMainFile) {
         ASSERT_EQ(checkpoints_.size(), before + 1);
         EXPECT_EQ(GoldInMainFileAlone(), engine::PrefValue(goldAtCheckpoint_.back()));
     }
-    for (int frame = 0; frame < 400; ++frame) {
-        Frame(true);
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    ASSERT_GE(walAtCheckpoint_.size(), 2u);
-    // Without restarts the log would be about five times what one second
-    // of sets makes it.
-    EXPECT_LT(SizeOr0(wal_), 2 * walAtCheckpoint_.front());
-    EXPECT_GT(SizeOr0(wal_), 0u);
+    ASSERT_EQ(walAtCheckpoint_.size(), 3u);
+    EXPECT_LT(walAtCheckpoint_[0], walAtCheckpoint_[1]);
+    EXPECT_LT(walAtCheckpoint_[1], walAtCheckpoint_[2]);
+    EXPECT_EQ(FaultyVfs::Instance().syncsOnWatched.load(), 0);
+
+    store_->SafePoint();
+    ASSERT_TRUE(clock_.Settle());
+    EXPECT_EQ(GoldInMainFileAlone(), engine::PrefValue(gold_));
+    // What is left is the header and the one frame the restart wrote.
+    EXPECT_EQ(SizeOr0(wal_), kLogHeaderBytes + kFrameBytes);
+    EXPECT_EQ(store_->Get("Gold"), engine::PrefValue(gold_));
 }
 
 // A scene change checkpoints at once, and the self-timed interval counts
@@ -352,6 +366,55 @@ INSTANTIATE_TEST_SUITE_P(
                                transaction.Commit();
                            }}),
     [](const ::testing::TestParamInfo<Quit>& caseInfo) { return caseInfo.param.name; });
+
+// A log that passes its limit between scene changes is started over by the
+// checkpointing thread, not by the writer: it stays near the limit however
+// long the writing goes on, and the writer's thread never syncs.
+TEST(WalCheckpointerLimit, StartsALongLogOverOffTheWritersThread) {
+    test::FaultScope faults;
+    ManualClock clock;
+    TempDir dir;
+    const fs::path path = dir / "limit.sqlite";
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              FaultyVfs::Name()),
+              SQLITE_OK);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> writer(raw, sqlite3_close_v2);
+    ASSERT_EQ(sqlite3_exec(writer.get(),
+                           "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+                           "CREATE TABLE t (k INTEGER PRIMARY KEY, v BLOB)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_wal_autocheckpoint(writer.get(), 0);
+    constexpr std::int64_t kLimitFrames = 40;
+    auto checkpointer = WalCheckpointer::Start(
+        path, FaultyVfs::Name(), [](sqlite3*) {}, kInterval, &clock,
+        static_cast<std::int64_t>(kLogHeaderBytes + kLimitFrames * kFrameBytes));
+    ASSERT_NE(checkpointer, nullptr);
+    ASSERT_TRUE(checkpointer->Restart());
+    ASSERT_TRUE(clock.Settle());
+    FaultyVfs::Instance().watched = std::this_thread::get_id();
+
+    // Ten seconds of one changed row a frame: 50 frames of log a second, 500
+    // in all without restarts.
+    std::uintmax_t largest = 0;
+    int frames = 0;
+    for (; clock.Elapsed() < 10s; ++frames) {
+        const std::string put =
+            "INSERT OR REPLACE INTO t VALUES (" + std::to_string(frames % 20) + ", zeroblob(1000))";
+        ASSERT_EQ(sqlite3_exec(writer.get(), put.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        checkpointer->NoteWrite();
+        clock.Advance(kFrame);
+        ASSERT_TRUE(clock.Settle());
+        largest = std::max(largest, SizeOr0(fs::path(path.string() + "-wal")));
+    }
+    ASSERT_EQ(frames, 500);
+    // At most the limit, a second of frames past it and the restart's own.
+    EXPECT_LE(largest, kLogHeaderBytes + (kLimitFrames + 50 + 2) * kFrameBytes);
+    EXPECT_GT(largest, kLogHeaderBytes + kLimitFrames * kFrameBytes);
+    EXPECT_EQ(FaultyVfs::Instance().syncsOnWatched.load(), 0);
+    EXPECT_TRUE(checkpointer->Flush(20s));
+}
 
 }  // namespace
 }  // namespace platform
