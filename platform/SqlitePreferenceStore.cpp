@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "platform/UniqueFd.h"
 #include "platform/WalCheckpointer.h"
 
 namespace platform {
@@ -38,6 +39,13 @@ constexpr const char* kCreateTable =
 // How often the log is synced into the main file while values change: the
 // most a power cut can lose.
 constexpr std::chrono::milliseconds kCheckpointInterval{1000};
+
+// Each frame of the log is a page and a header of its own.
+constexpr std::int64_t kFrameHeaderBytes = 24;
+
+// A log longer than this at a scene change is started over there (the
+// change then waits for the disk); a shorter one goes on growing.
+constexpr std::int64_t kRestartAtSceneChange = std::int64_t{4} << 20;
 
 // SQLite companions of a database file that belong with it when it moves.
 constexpr std::array<std::string_view, 3> kCompanions = {"-wal", "-shm", "-journal"};
@@ -200,33 +208,6 @@ bool IsDamage(int rc) {
             return false;
     }
 }
-
-// Owns a file descriptor.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    ~UniqueFd() { Reset(); }
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    int Get() const { return fd_; }
-    int Release() { return std::exchange(fd_, -1); }
-    void Reset() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // Takes the store file for this run: creates it when missing and holds an
 // exclusive lock on it, so that of two copies of the game started at once
@@ -504,7 +485,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     // A commit appends to the log without waiting for the disk; the log is
     // synced when it is checkpointed, which only the checkpointer and the
     // last checkpoint at quit do, never a commit in the middle of a frame.
-    sqlite3_wal_autocheckpoint(handle, 0);
+    // The hook (in place of SQLite's own, which would checkpoint) keeps the
+    // log's length.
+    sqlite3_wal_hook(handle, &SqlitePreferenceStore::Committed, store.get());
+    {
+        std::int64_t pageBytes = 0;
+        sqlite3_stmt* rawPage = nullptr;
+        rc = sqlite3_prepare_v2(handle, "PRAGMA page_size", -1, &rawPage, nullptr);
+        Statement page(rawPage);
+        if (rc == SQLITE_OK && (rc = sqlite3_step(page.get())) == SQLITE_ROW) {
+            pageBytes = sqlite3_column_int64(page.get(), 0);
+        } else {
+            return fail(handle, rc, "reading its page size");
+        }
+        store->frameBytes_ = pageBytes + kFrameHeaderBytes;
+    }
     std::string setup = "PRAGMA synchronous = NORMAL";
     if (!hasPrefs) {
         setup += std::string("; ") + kCreateTable +
@@ -528,6 +523,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     if (store->checkpointer_) {
         // Opening is a safe point: the log starts over here, not in a frame.
         store->checkpointer_->Restart();
+        store->logFrames_ = 0;
     }
     return store;
 }
@@ -599,6 +595,11 @@ void SqlitePreferenceStore::WriteFailed(int rc, std::string_view what, std::stri
     engine::Log::Error(kChannel, "could not " + Action(what, key) + " in " + name_ + ": " + error +
                                      "; from now on saved values are kept in memory for this "
                                      "run only (the file keeps what it held before)");
+}
+
+int SqlitePreferenceStore::Committed(void* store, sqlite3*, const char*, int frames) {
+    static_cast<SqlitePreferenceStore*>(store)->logFrames_ = frames;
+    return SQLITE_OK;
 }
 
 void SqlitePreferenceStore::Written() {
@@ -744,14 +745,17 @@ void SqlitePreferenceStore::SafePoint() {
         return;
     }
     if (checkpointer_) {
-        // The scene change takes the syncs of folding the log into the main
-        // file and starting it over, so no frame of the new scene does.
-        // With a transaction open the log cannot start over: the thread
-        // checkpoints what it can.
-        if (sqlite3_get_autocommit(db_.get()) == 0) {
-            checkpointer_->Request();
-        } else {
+        // A log grown long since it last started over is folded into the
+        // main file and started over here: the scene change takes those
+        // syncs so no frame has to. A shorter one is checkpointed off the
+        // game's thread, and the scene change waits for nothing. With a
+        // transaction open the log cannot start over.
+        if (sqlite3_get_autocommit(db_.get()) != 0 &&
+            std::int64_t{logFrames_} * frameBytes_ > kRestartAtSceneChange) {
             checkpointer_->Restart();
+            logFrames_ = 0;
+        } else {
+            checkpointer_->Request();
         }
         return;
     }

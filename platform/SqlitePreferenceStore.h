@@ -24,9 +24,10 @@ namespace platform {
 // At most once a second while values change the log is synced and copied
 // into the main file off the game's thread, so a power cut loses at most
 // about the last second of changes and never leaves a file that does not
-// open. Opening, every SafePoint (scene changes) and quitting wait for the
-// disk instead: the whole log goes into the main file and starts over there,
-// so the sync a fresh log needs never falls in a frame. Reads come from a copy
+// open. The log only ever grows under sets (starting it over needs a sync);
+// opening, quitting and a SafePoint (a scene change) once the log has grown
+// past a few megabytes wait for the disk instead: the whole log goes into
+// the main file and starts over there. Reads come from a copy
 // of the values held in memory. Keys and values only ever travel as bound
 // parameters; nothing stored in the file (triggers, views) ever runs. One
 // game owns its store: the file is locked for the whole run. Used from one
@@ -116,6 +117,8 @@ private:
     // A failed write: log it and keep everything in memory from now on.
     void WriteFailed(int rc, std::string_view what, std::string_view key);
     void Written();
+    // SQLite's hook after each commit of the connection: the log's length.
+    static int Committed(void* store, sqlite3* db, const char* database, int frames);
     std::optional<engine::PrefValue> ReadValue(sqlite3_stmt* statement, int typeColumn,
                                                std::string_view key) const;
 
@@ -131,7 +134,9 @@ private:
     Statement rollback_;
     engine::MemoryPreferenceStore values_;           // every stored value
     std::unique_ptr<WalCheckpointer> checkpointer_;  // file stores only
-    int lockFd_ = -1;  // holds the file for this run; closed after db_
+    int lockFd_ = -1;                 // holds the file for this run; closed after db_
+    int logFrames_ = 0;               // the log's length after the last commit
+    std::int64_t frameBytes_ = 4120;  // a log frame: one page and its header
     bool keeping_ = true;
     bool fileStore_ = false;
 };

@@ -1,11 +1,16 @@
 #include "platform/WalCheckpointer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "engine/Log.h"
+#include "platform/UniqueFd.h"
 
 namespace platform {
 namespace {
@@ -20,6 +25,11 @@ constexpr std::int64_t kFrameHeaderBytes = 24;
 // The checkpointing connection may wait this long for a write of the
 // game's to end before it starts the log over.
 constexpr int kBusyMilliseconds = 250;
+
+// The log file is made this long ahead when the log starts over, so the
+// sets of a scene or two write over pages that exist instead of growing the
+// file, which now and then makes a write wait.
+constexpr off_t kReservedLogBytes = off_t{8} << 20;
 
 sqlite3* OpenConnection(const std::filesystem::path& path, const char* vfs, void (*guard)(sqlite3*),
                         int& rc) {
@@ -139,6 +149,7 @@ bool WalCheckpointer::Restart() {
     {
         std::lock_guard io(io_);
         copied = RestartLocked();
+        Reserve();
     }
     {
         std::lock_guard lock(mutex_);
@@ -150,6 +161,29 @@ bool WalCheckpointer::Restart() {
     }
     wake_.notify_one();
     return copied && Pinned();
+}
+
+void WalCheckpointer::Reserve() {
+    // Zeros past the log's end: SQLite reads a log only up to its last
+    // frame that checks out, so they are never taken for frames. Written
+    // while no one else writes the log (Restart's callers), and not synced:
+    // lost in a power cut, they only leave the file shorter.
+    const std::string log = name_ + "-wal";
+    UniqueFd fd(::open(log.c_str(), O_WRONLY | O_CLOEXEC));
+    struct stat held {};
+    if (fd.Get() < 0 || ::fstat(fd.Get(), &held) != 0) {
+        return;
+    }
+    const std::vector<char> zeros(std::size_t{256} << 10, 0);
+    for (off_t at = held.st_size; at < kReservedLogBytes;) {
+        const auto n = std::min<off_t>(static_cast<off_t>(zeros.size()), kReservedLogBytes - at);
+        const ssize_t wrote = ::pwrite(fd.Get(), zeros.data(), static_cast<std::size_t>(n), at);
+        if (wrote <= 0) {
+            // A full disk: the log grows as it needs to instead.
+            return;
+        }
+        at += wrote;
+    }
 }
 
 WalCheckpointer::Clock::TimePoint WalCheckpointer::Now() {
@@ -212,11 +246,14 @@ int WalCheckpointer::TouchLog() {
 
 bool WalCheckpointer::RestartLocked() {
     DropPins();
-    // Copies the whole log into the synced main file and empties it. Busy
-    // (the game is writing, or another program reading): what could be
-    // copied was, and the log starts over at the next write instead.
+    // Copies the whole log into the synced main file, so that the next
+    // write starts it over from the file's beginning. The file keeps its
+    // length: writing over pages the system already holds never waits,
+    // while growing a file now and then does. Busy (the game is writing, or
+    // another program reading): what could be copied was, and the log
+    // starts over at a later write.
     const int rc =
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_RESTART, nullptr, nullptr);
     // The first frame of a fresh log syncs its header; it is taken here,
     // and the frame gives the pin a part of the log to hold.
     const int touched = TouchLog();

@@ -52,7 +52,7 @@ public:
     // The log's size past which a round starts it over itself (with one
     // sync of the fresh header that a write may have to wait for) rather
     // than let it grow until the next Restart.
-    static constexpr std::int64_t kDefaultLogLimit = std::int64_t{64} << 20;
+    static constexpr std::int64_t kDefaultLogLimit = std::int64_t{32} << 20;
 
     // Null, logged on "prefs", when its connections cannot be opened.
     // `vfs` is SQLite's file-system layer by name (null: the default);
@@ -108,6 +108,8 @@ private:
     Outcome Round();
     // Restart's work, holding io_: true when the whole log was copied.
     bool RestartLocked();
+    // Makes the log file a few megabytes long ahead of the log.
+    void Reserve();
     bool Take(Pin& pin);
     void Drop(Pin& pin);
     void DropPins();

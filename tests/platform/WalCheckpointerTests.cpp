@@ -144,7 +144,6 @@ public:
         if (Checkpoints() > before) {
             checkpoints_.push_back(clock_.Elapsed());
             goldAtCheckpoint_.push_back(gold_);
-            walAtCheckpoint_.push_back(SizeOr0(wal_));
         }
     }
 
@@ -165,7 +164,6 @@ public:
     int gold_ = 0;
     std::vector<std::chrono::milliseconds> checkpoints_;
     std::vector<int> goldAtCheckpoint_;
-    std::vector<std::uintmax_t> walAtCheckpoint_;
 };
 
 struct Pattern {
@@ -230,8 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Each self-timed checkpoint folds the log into the main file: that file
 // alone holds every value set before it. Between scene changes the log only
-// grows (it never starts over under a set, which would sync); a scene change
-// starts it over.
+// grows: it never starts over under a set, which would sync.
 TEST_F(SelfTimedCheckpoint, FoldsTheLogIntoTheMainFile) {
     for (int second = 0; second < 3; ++second) {
         const std::size_t before = checkpoints_.size();
@@ -242,17 +239,48 @@ TEST_F(SelfTimedCheckpoint, FoldsTheLogIntoTheMainFile) {
         ASSERT_EQ(checkpoints_.size(), before + 1);
         EXPECT_EQ(GoldInMainFileAlone(), engine::PrefValue(goldAtCheckpoint_.back()));
     }
-    ASSERT_EQ(walAtCheckpoint_.size(), 3u);
-    EXPECT_LT(walAtCheckpoint_[0], walAtCheckpoint_[1]);
-    EXPECT_LT(walAtCheckpoint_[1], walAtCheckpoint_[2]);
+    EXPECT_EQ(FaultyVfs::Instance().logStarts.load(), 0);
     EXPECT_EQ(FaultyVfs::Instance().syncsOnWatched.load(), 0);
+}
 
-    store_->SafePoint();
-    ASSERT_TRUE(clock_.Settle());
-    EXPECT_EQ(GoldInMainFileAlone(), engine::PrefValue(gold_));
-    // What is left is the header and the one frame the restart wrote.
-    EXPECT_EQ(SizeOr0(wal_), kLogHeaderBytes + kFrameBytes);
-    EXPECT_EQ(store_->Get("Gold"), engine::PrefValue(gold_));
+// A scene change starts a long log over (it waits for the disk so that no
+// frame has to); a short one goes on growing and is only checkpointed, with
+// nothing synced on the game's thread.
+TEST_F(SelfTimedCheckpoint, SceneChangeStartsOnlyALongLogOver) {
+    struct Case {
+        const char* name;
+        int sets;
+        std::size_t bytesPerSet;
+        bool startsOver;
+    };
+    for (const Case& c : {Case{"short", 20, 10, false}, Case{"long", 24, 200'000, true}}) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.sets; ++i) {
+            store_->Set("Blob", engine::Bytes(c.bytesPerSet, static_cast<std::uint8_t>(i)));
+            Frame(true);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const int starts = FaultyVfs::Instance().logStarts.load();
+        const int syncs = FaultyVfs::Instance().syncsOnWatched.load();
+        store_->SafePoint();
+        ASSERT_TRUE(clock_.Settle());
+        EXPECT_EQ(GoldInMainFileAlone(), engine::PrefValue(gold_));
+        EXPECT_EQ(FaultyVfs::Instance().logStarts.load(), starts + (c.startsOver ? 1 : 0));
+        if (!c.startsOver) {
+            EXPECT_EQ(FaultyVfs::Instance().syncsOnWatched.load(), syncs);
+        }
+        // Sets after the scene change append again without a sync, over
+        // the file's pages (a log started over keeps its file's length).
+        const std::uintmax_t length = SizeOr0(wal_);
+        const int after = FaultyVfs::Instance().syncsOnWatched.load();
+        for (int i = 0; i < 10; ++i) {
+            Frame(true);
+        }
+        EXPECT_EQ(FaultyVfs::Instance().syncsOnWatched.load(), after);
+        EXPECT_EQ(SizeOr0(wal_), length);
+        EXPECT_EQ(store_->Get("Blob"), engine::PrefValue(engine::Bytes(
+                                           c.bytesPerSet, static_cast<std::uint8_t>(c.sets - 1))));
+    }
 }
 
 // A scene change checkpoints at once, and the self-timed interval counts
@@ -385,7 +413,16 @@ TEST(WalCheckpointerLimit, StartsALongLogOverOffTheWritersThread) {
                            "CREATE TABLE t (k INTEGER PRIMARY KEY, v BLOB)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
-    sqlite3_wal_autocheckpoint(writer.get(), 0);
+    // In place of SQLite's own hook, which would checkpoint: the log's
+    // length after each commit.
+    int logFrames = 0;
+    sqlite3_wal_hook(
+        writer.get(),
+        [](void* frames, sqlite3*, const char*, int n) {
+            *static_cast<int*>(frames) = n;
+            return SQLITE_OK;
+        },
+        &logFrames);
     constexpr std::int64_t kLimitFrames = 40;
     auto checkpointer = WalCheckpointer::Start(
         path, FaultyVfs::Name(), [](sqlite3*) {}, kInterval, &clock,
@@ -397,21 +434,21 @@ TEST(WalCheckpointerLimit, StartsALongLogOverOffTheWritersThread) {
 
     // Ten seconds of one changed row a frame: 50 frames of log a second, 500
     // in all without restarts.
-    std::uintmax_t largest = 0;
+    int longest = 0;
     int frames = 0;
     for (; clock.Elapsed() < 10s; ++frames) {
         const std::string put =
             "INSERT OR REPLACE INTO t VALUES (" + std::to_string(frames % 20) + ", zeroblob(1000))";
         ASSERT_EQ(sqlite3_exec(writer.get(), put.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        longest = std::max(longest, logFrames);
         checkpointer->NoteWrite();
         clock.Advance(kFrame);
         ASSERT_TRUE(clock.Settle());
-        largest = std::max(largest, SizeOr0(fs::path(path.string() + "-wal")));
     }
     ASSERT_EQ(frames, 500);
     // At most the limit, a second of frames past it and the restart's own.
-    EXPECT_LE(largest, kLogHeaderBytes + (kLimitFrames + 50 + 2) * kFrameBytes);
-    EXPECT_GT(largest, kLogHeaderBytes + kLimitFrames * kFrameBytes);
+    EXPECT_LE(longest, kLimitFrames + 50 + 2);
+    EXPECT_GT(longest, kLimitFrames);
     EXPECT_EQ(FaultyVfs::Instance().syncsOnWatched.load(), 0);
     EXPECT_TRUE(checkpointer->Flush(20s));
 }
