@@ -29,7 +29,7 @@ constexpr int kBusyMilliseconds = 250;
 // The log file is made this long ahead when the log starts over, so the
 // sets of a scene or two write over pages that exist instead of growing the
 // file, which now and then makes a write wait.
-constexpr off_t kReservedLogBytes = off_t{8} << 20;
+constexpr off_t kReservedLogBytes = off_t{16} << 20;
 
 sqlite3* OpenConnection(const std::filesystem::path& path, const char* vfs, void (*guard)(sqlite3*),
                         int& rc) {
