@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Runtime.h"
 #include "engine/TweenManager.h"
 #include "game/hero/AttackText.h"
@@ -215,9 +216,13 @@ void MobileObject::MoveMatrix(GameTag::UnitType unitType, GameTag::Direction dir
     unitList[yIdx][xIdx].Reset();
     unitList[c][a] = moved;
     if (MapSaver* saver = MapSaver::instance.Get()) {
+        // The cell left and the cell entered are one change, saved in one
+        // commit: never the monster in both cells or in neither.
+        engine::PlayerPrefs::Transaction move;
         const int stage = StageManager::currentStage();
         saver->Save(xIdx, yIdx, stage);
         saver->Save(a, c, stage);
+        move.Commit();
     } else {
         engine::Log::Error("monsters", "no map saver; a walking monster's step is not saved");
     }
