@@ -146,9 +146,11 @@ bool WalCheckpointer::Flush(std::chrono::milliseconds timeout) {
 bool WalCheckpointer::Restart() {
     const std::uint64_t upTo = written_.load(std::memory_order_acquire);
     bool copied = false;
+    bool pinned = false;
     {
         std::lock_guard io(io_);
         copied = RestartLocked();
+        pinned = Pinned();
         Reserve();
     }
     {
@@ -160,7 +162,7 @@ bool WalCheckpointer::Restart() {
         restarted_ = true;
     }
     wake_.notify_one();
-    return copied && Pinned();
+    return copied && pinned;
 }
 
 void WalCheckpointer::Reserve() {
