@@ -40,9 +40,6 @@ constexpr const char* kCreateTable =
 // most a power cut can lose.
 constexpr std::chrono::milliseconds kCheckpointInterval{1000};
 
-// Each frame of the log is a page and a header of its own.
-constexpr std::int64_t kFrameHeaderBytes = 24;
-
 // A log longer than this at a scene change is started over there (the
 // change then waits for the disk); a shorter one goes on growing.
 constexpr std::int64_t kRestartAtSceneChange = std::int64_t{4} << 20;
@@ -488,18 +485,6 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::TryOpen(
     // The hook (in place of SQLite's own, which would checkpoint) keeps the
     // log's length.
     sqlite3_wal_hook(handle, &SqlitePreferenceStore::Committed, store.get());
-    {
-        std::int64_t pageBytes = 0;
-        sqlite3_stmt* rawPage = nullptr;
-        rc = sqlite3_prepare_v2(handle, "PRAGMA page_size", -1, &rawPage, nullptr);
-        Statement page(rawPage);
-        if (rc == SQLITE_OK && (rc = sqlite3_step(page.get())) == SQLITE_ROW) {
-            pageBytes = sqlite3_column_int64(page.get(), 0);
-        } else {
-            return fail(handle, rc, "reading its page size");
-        }
-        store->frameBytes_ = pageBytes + kFrameHeaderBytes;
-    }
     std::string setup = "PRAGMA synchronous = NORMAL";
     if (!hasPrefs) {
         setup += std::string("; ") + kCreateTable +
@@ -751,7 +736,7 @@ void SqlitePreferenceStore::SafePoint() {
         // game's thread, and the scene change waits for nothing. With a
         // transaction open the log cannot start over.
         if (sqlite3_get_autocommit(db_.get()) != 0 &&
-            std::int64_t{logFrames_} * frameBytes_ > kRestartAtSceneChange) {
+            checkpointer_->LogBytes(logFrames_) > kRestartAtSceneChange) {
             checkpointer_->Restart();
             logFrames_ = 0;
         } else {

@@ -134,9 +134,8 @@ private:
     Statement rollback_;
     engine::MemoryPreferenceStore values_;           // every stored value
     std::unique_ptr<WalCheckpointer> checkpointer_;  // file stores only
-    int lockFd_ = -1;                 // holds the file for this run; closed after db_
-    int logFrames_ = 0;               // the log's length after the last commit
-    std::int64_t frameBytes_ = 4120;  // a log frame: one page and its header
+    int lockFd_ = -1;    // holds the file for this run; closed after db_
+    int logFrames_ = 0;  // the log's length in frames after the last commit
     bool keeping_ = true;
     bool fileStore_ = false;
 };

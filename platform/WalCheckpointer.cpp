@@ -188,6 +188,10 @@ void WalCheckpointer::Reserve() {
     }
 }
 
+std::int64_t WalCheckpointer::LogBytes(int frames) const {
+    return kLogHeaderBytes + std::int64_t{frames} * frameBytes_;
+}
+
 WalCheckpointer::Clock::TimePoint WalCheckpointer::Now() {
     return clock_ != nullptr ? clock_->Now() : std::chrono::steady_clock::now();
 }
@@ -304,8 +308,7 @@ WalCheckpointer::Outcome WalCheckpointer::Round() {
     if (copiedFrames < end) {
         return {Outcome::Partial, {}};
     }
-    const std::int64_t logBytes = kLogHeaderBytes + std::int64_t{logFrames} * frameBytes_;
-    if (!Pinned() || logBytes > logLimit_) {
+    if (!Pinned() || LogBytes(logFrames) > logLimit_) {
         RestartLocked();
     }
     return {Outcome::Complete, {}};

@@ -84,6 +84,8 @@ public:
     // open on the writing connection. False (logged) when the log could not
     // be started over; the rounds then try again.
     bool Restart();
+    // How long a log of `frames` frames is, in bytes.
+    std::int64_t LogBytes(int frames) const;
 
 private:
     // A read transaction held open on a spare connection.
