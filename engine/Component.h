@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -75,11 +77,57 @@ public:
     // collider of the other object. Disabled components hear it too.
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
 
+    // The Start, per-step and per-frame hooks a class of component
+    // overrides: only those are queued and called, so the many components
+    // that have none (the renderers, bodies and colliders) cost the frame
+    // nothing.
+    enum Hook : std::uint8_t {
+        kFixedUpdate = 1,
+        kUpdate = 2,
+        kLateUpdate = 4,
+        kPerFrame = kFixedUpdate | kUpdate | kLateUpdate,
+        kStart = 8,
+    };
+    template <class T>
+    static constexpr std::uint8_t HooksOf() {
+        // A hook counts as overridden unless the name, looked up in T, is
+        // plainly the one declared here (an overload set or a hidden name
+        // counts as overridden, which only costs a call).
+        std::uint8_t hooks = 0;
+        if constexpr (!requires {
+                          { &T::Start } -> std::same_as<void (Component::*)()>;
+                      }) {
+            hooks |= kStart;
+        }
+        if constexpr (!requires {
+                          { &T::FixedUpdate } -> std::same_as<void (Component::*)()>;
+                      }) {
+            hooks |= kFixedUpdate;
+        }
+        if constexpr (!requires {
+                          { &T::Update } -> std::same_as<void (Component::*)()>;
+                      }) {
+            hooks |= kUpdate;
+        }
+        if constexpr (!requires {
+                          { &T::LateUpdate } -> std::same_as<void (Component::*)()>;
+                      }) {
+            hooks |= kLateUpdate;
+        }
+        return hooks;
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
+    friend class RoutineScheduler;
     GameObject* owner_ = nullptr;
     int activeIndex_ = -1;  // slot in the runtime's update list
+    // Set by AddComponent from the component's type; every hook until then.
+    std::uint8_t hooks_ = kPerFrame | kStart;
+    // Whether a routine was ever started for this component: stopping the
+    // routines of one that never had any looks at none.
+    bool hadRoutines_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableApplied_ = false;

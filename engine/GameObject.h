@@ -75,6 +75,7 @@ public:
 
 private:
     friend class Runtime;
+    friend class Physics2D;
     void AttachComponent(std::shared_ptr<Component> c);
 
     Runtime& runtime_;
@@ -88,6 +89,9 @@ private:
     bool pendingBuild_ = false;  // created inside a build scope not yet closed
     bool destroyRequested_ = false;
     bool destroyed_ = false;
+    // Bodies of this object in a physics world and not simulated: while
+    // any, its colliders take no part.
+    std::uint32_t heldBodies_ = 0;
 };
 
 }  // namespace engine
@@ -101,6 +105,8 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *c;
+    static constexpr std::uint8_t kHooks = Component::HooksOf<T>();
+    ref.Component::hooks_ = kHooks;
     AttachComponent(std::move(c));
     return ref;
 }

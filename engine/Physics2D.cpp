@@ -31,12 +31,12 @@ bool BoundsOverlap(const Physics2D::Bounds& a, const Physics2D::Bounds& b) {
 }
 
 // The grid cell of a coordinate, clamped so that a collider far out (or
-// with a coordinate that is not a number) still lands in a cell. Floor and
-// division only grow with the coordinate, so two bounds that overlap always
-// share a cell.
-std::int32_t CellOf(float coordinate, float cellSize) {
+// with a coordinate that is not a number) still lands in a cell. The floor
+// of the product only grows with the coordinate, so two bounds that overlap
+// always share a cell.
+std::int32_t CellOf(float coordinate, float perCell) {
     constexpr float kLimit = 1.0e9f;
-    const float c = std::floor(coordinate / cellSize);
+    const float c = std::floor(coordinate * perCell);
     if (!(c > -kLimit)) {
         return static_cast<std::int32_t>(-kLimit);
     }
@@ -111,20 +111,44 @@ void Physics2D::Unregister(Collider2D& collider) {
 }
 
 void Physics2D::Register(Rigidbody2D& body) {
-    if (body.registryIndex_ >= 0) {
+    if (body.joined_) {
         return;
     }
-    body.registryIndex_ = static_cast<int>(bodies_.size());
-    bodies_.push_back(&body);
+    body.joined_ = true;
+    body.joinOrder_ = nextJoin_++;
+    if (body.simulated()) {
+        moving_.push_back(&body);  // the newest joined, so last in order
+    } else {
+        ++body.gameObject().heldBodies_;
+    }
 }
 
 void Physics2D::Unregister(Rigidbody2D& body) {
-    if (body.registryIndex_ < 0) {
+    if (!body.joined_) {
         return;
     }
-    bodies_[static_cast<std::size_t>(body.registryIndex_)] = nullptr;
-    body.registryIndex_ = -1;
-    bodiesDirty_ = true;
+    body.joined_ = false;
+    if (body.simulated()) {
+        std::erase(moving_, &body);
+    } else {
+        --body.gameObject().heldBodies_;
+    }
+}
+
+void Physics2D::SimulatedChanged(Rigidbody2D& body) {
+    if (!body.joined_) {
+        return;
+    }
+    if (body.simulated()) {
+        --body.gameObject().heldBodies_;
+        const auto at = std::lower_bound(
+            moving_.begin(), moving_.end(), body.joinOrder_,
+            [](const Rigidbody2D* b, std::uint64_t order) { return b->joinOrder_ < order; });
+        moving_.insert(at, &body);
+    } else {
+        std::erase(moving_, &body);
+        ++body.gameObject().heldBodies_;
+    }
 }
 
 void Physics2D::Compact() {
@@ -134,13 +158,6 @@ void Physics2D::Compact() {
             colliders_[i]->registryIndex_ = static_cast<int>(i);
         }
         collidersDirty_ = false;
-    }
-    if (bodiesDirty_) {
-        std::erase(bodies_, nullptr);
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            bodies_[i]->registryIndex_ = static_cast<int>(i);
-        }
-        bodiesDirty_ = false;
     }
 }
 
@@ -161,82 +178,151 @@ bool Physics2D::Touching(const Pair& key) const {
 void Physics2D::CollectLive() {
     const float dt = static_cast<float>(FrameClock::kFixedDeltaTime);
     // Integration moves only transforms; no hook runs, so the list holds.
-    heldNow_.clear();
-    for (Rigidbody2D* body : bodies_) {
-        if (body->simulated()) {
-            body->Integrate(gravity, dt);
-        } else {
-            heldNow_.push_back(&body->gameObject());
-        }
-    }
-    if (heldNow_ != heldOrder_) {
-        heldOrder_ = heldNow_;
-        held_ = heldNow_;
-        std::sort(held_.begin(), held_.end());
+    for (Rigidbody2D* body : moving_) {
+        body->Integrate(gravity, dt);
     }
 
-    const float size = cellSize > 0 ? cellSize : 1.0f;
+    // Cells per unit: a product grows with the coordinate just as the
+    // quotient does, and costs a fraction of a division.
+    const float perCell = 1.0f / (cellSize > 0 ? cellSize : 1.0f);
     live_.clear();
-    filed_.clear();
     for (Collider2D* c : colliders_) {
-        if (c->destroyRequested() || c->gameObject().destroyRequested() ||
-            (!held_.empty() && std::binary_search(held_.begin(), held_.end(), &c->gameObject()))) {
+        const GameObject& object = c->gameObject();
+        if (c->destroyRequested() || object.destroyRequested() || object.heldBodies_ > 0) {
             continue;
         }
         const Collider2D::Shape s = c->WorldShape();
         const Bounds b = BoundsOf(s);
-        const CellRange r{CellOf(b.minX, size), CellOf(b.minY, size), CellOf(b.maxX, size),
-                          CellOf(b.maxY, size)};
+        const CellRange r{CellOf(b.minX, perCell), CellOf(b.minY, perCell), CellOf(b.maxX, perCell),
+                          CellOf(b.maxY, perCell)};
         // A collider over too many cells is not filed; it meets every
         // collider directly, so a huge one costs no more than the plain
         // search.
         const auto area = (static_cast<std::int64_t>(r.maxX) - r.minX + 1) *
                           (static_cast<std::int64_t>(r.maxY) - r.minY + 1);
-        live_.push_back({c, s, b, r, c->isTrigger, area > kMaxFiledCells});
+        live_.push_back({c, &object, s, b, r, c->isTrigger, area > kMaxFiledCells});
     }
-    // The table gets room for every cell of every trigger at half load.
+    FileTriggers();
+}
+
+void Physics2D::FileTriggers() {
     std::size_t cells = 0;
+    std::int64_t minX = 0;
+    std::int64_t minY = 0;
+    std::int64_t maxX = -1;
+    std::int64_t maxY = -1;
     for (const Live& l : live_) {
-        if (l.trigger && !l.oversized) {
-            cells += static_cast<std::size_t>(l.cells.maxX - l.cells.minX + 1) *
-                     static_cast<std::size_t>(l.cells.maxY - l.cells.minY + 1);
+        if (!l.trigger || l.oversized) {
+            continue;
+        }
+        cells += static_cast<std::size_t>(l.cells.maxX - l.cells.minX + 1) *
+                 static_cast<std::size_t>(l.cells.maxY - l.cells.minY + 1);
+        if (maxX < minX) {
+            minX = l.cells.minX;
+            minY = l.cells.minY;
+            maxX = l.cells.maxX;
+            maxY = l.cells.maxY;
+        } else {
+            minX = std::min<std::int64_t>(minX, l.cells.minX);
+            minY = std::min<std::int64_t>(minY, l.cells.minY);
+            maxX = std::max<std::int64_t>(maxX, l.cells.maxX);
+            maxY = std::max<std::int64_t>(maxY, l.cells.maxY);
         }
     }
-    std::size_t slots = 16;
-    while (slots < cells * 2) {
-        slots *= 2;
+    // One slot per cell of the rectangle while it is at most a few times
+    // the cells filed; the table otherwise.
+    const std::int64_t area = (maxX - minX + 1) * (maxY - minY + 1);
+    std::size_t slots = 0;
+    dense_ = area <= static_cast<std::int64_t>(4 * cells + 64);
+    if (dense_) {
+        denseX_ = static_cast<std::int32_t>(minX);
+        denseY_ = static_cast<std::int32_t>(minY);
+        denseWidth_ = static_cast<std::int32_t>(maxX - minX + 1);
+        denseHeight_ = static_cast<std::int32_t>(maxY - minY + 1);
+        slots = static_cast<std::size_t>(std::max<std::int64_t>(area, 0));
+    } else {
+        slots = 16;
+        while (slots < cells * 2) {
+            slots *= 2;
+        }
+        cellKeys_.resize(slots);
+        cellUsed_.assign(slots, 0);
+        cellMask_ = slots - 1;
     }
-    cellKeys_.resize(slots);
-    cellFirst_.assign(slots, -1);
-    cellMask_ = slots - 1;
-    for (std::uint32_t i = 0; i < live_.size(); ++i) {
+    // Counted per slot, then laid out slot by slot. Locals, not members,
+    // in the loops: the stores would otherwise make every member be read
+    // again.
+    cellStart_.assign(slots + 1, 0);
+    std::uint32_t* const start = cellStart_.data();
+    const bool dense = dense_;
+    const std::int32_t x0 = denseX_;
+    const std::int32_t y0 = denseY_;
+    const std::size_t width = static_cast<std::size_t>(denseWidth_);
+    auto slotOf = [&](std::int32_t x, std::int32_t y) {
+        return dense ? static_cast<std::size_t>(y - y0) * width + static_cast<std::size_t>(x - x0)
+                     : static_cast<std::size_t>(SlotOf(x, y));
+    };
+    for (const Live& l : live_) {
+        if (!l.trigger || l.oversized) {
+            continue;
+        }
+        for (std::int32_t x = l.cells.minX; x <= l.cells.maxX; ++x) {
+            for (std::int32_t y = l.cells.minY; y <= l.cells.maxY; ++y) {
+                std::size_t slot = 0;
+                if (dense) {
+                    slot = slotOf(x, y);
+                } else {
+                    const std::uint64_t key = CellKey(x, y);
+                    slot = CellHash(key) & cellMask_;
+                    while (cellUsed_[slot] != 0 && cellKeys_[slot] != key) {
+                        slot = (slot + 1) & cellMask_;
+                    }
+                    cellKeys_[slot] = key;
+                    cellUsed_[slot] = 1;
+                }
+                ++start[slot + 1];
+            }
+        }
+    }
+    for (std::size_t i = 1; i <= slots; ++i) {
+        start[i] += start[i - 1];
+    }
+    filed_.resize(cells);
+    Filed* const filed = filed_.data();
+    // Each slot's next free place: its start, moved up as it fills; the
+    // starts are put back once all are filed.
+    const std::uint32_t count = static_cast<std::uint32_t>(live_.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
         const Live& l = live_[i];
         if (!l.trigger || l.oversized) {
             continue;
         }
         for (std::int32_t x = l.cells.minX; x <= l.cells.maxX; ++x) {
             for (std::int32_t y = l.cells.minY; y <= l.cells.maxY; ++y) {
-                File(CellKey(x, y), i);
+                filed[start[slotOf(x, y)]++] = {i, l.cells.minX, l.cells.minY};
             }
         }
     }
-}
-
-void Physics2D::File(std::uint64_t cell, std::uint32_t live) {
-    std::size_t at = CellHash(cell) & cellMask_;
-    while (cellFirst_[at] >= 0 && cellKeys_[at] != cell) {
-        at = (at + 1) & cellMask_;
+    for (std::size_t i = slots; i > 0; --i) {
+        start[i] = start[i - 1];
     }
-    cellKeys_[at] = cell;
-    filed_.push_back({live, cellFirst_[at]});
-    cellFirst_[at] = static_cast<std::int32_t>(filed_.size() - 1);
+    start[0] = 0;
 }
 
-std::int32_t Physics2D::FirstFiled(std::uint64_t cell) const {
-    std::size_t at = CellHash(cell) & cellMask_;
-    while (cellFirst_[at] >= 0) {
-        if (cellKeys_[at] == cell) {
-            return cellFirst_[at];
+std::int64_t Physics2D::SlotOf(std::int32_t x, std::int32_t y) const {
+    if (dense_) {
+        const std::int64_t dx = static_cast<std::int64_t>(x) - denseX_;
+        const std::int64_t dy = static_cast<std::int64_t>(y) - denseY_;
+        if (dx < 0 || dy < 0 || dx >= denseWidth_ || dy >= denseHeight_) {
+            return -1;
+        }
+        return dy * denseWidth_ + dx;
+    }
+    const std::uint64_t key = CellKey(x, y);
+    std::size_t at = CellHash(key) & cellMask_;
+    while (cellUsed_[at] != 0) {
+        if (cellKeys_[at] == key) {
+            return static_cast<std::int64_t>(at);
         }
         at = (at + 1) & cellMask_;
     }
@@ -246,13 +332,13 @@ std::int32_t Physics2D::FirstFiled(std::uint64_t cell) const {
 void Physics2D::TestPair(std::uint32_t t, std::uint32_t o) {
     const Live& trigger = live_[t];
     const Live& other = live_[o];
-    Collider2D* a = trigger.collider;
-    Collider2D* b = other.collider;
-    if (&a->gameObject() == &b->gameObject() || !BoundsOverlap(trigger.bounds, other.bounds) ||
+    // Neighbours in the map touch only at an edge: the bounds, at hand,
+    // turn most candidates away.
+    if (!BoundsOverlap(trigger.bounds, other.bounds) || trigger.object == other.object ||
         !Collider2D::ShapesOverlap(trigger.shape, other.shape)) {
         return;
     }
-    const Pair key = Key(a, b);
+    const Pair key = Key(trigger.collider, other.collider);
     now_.push_back(key);
     if (!Touching(key)) {
         entered_.emplace_back(std::min(t, o), std::max(t, o));
@@ -282,22 +368,30 @@ void Physics2D::FindPairs() {
             }
             continue;
         }
-        const CellRange& r = other.cells;
+        const CellRange r = other.cells;
+        const bool otherIsTrigger = other.trigger;
         for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
             for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
+                const std::int64_t slot = SlotOf(x, y);
+                if (slot < 0) {
+                    continue;
+                }
                 // The order within a cell does not matter: the entries
                 // and the pairs are sorted once found.
-                for (std::int32_t f = FirstFiled(CellKey(x, y)); f >= 0;
-                     f = filed_[static_cast<std::size_t>(f)].next) {
-                    const std::uint32_t t = filed_[static_cast<std::size_t>(f)].live;
+                const Filed* const first =
+                    filed_.data() + cellStart_[static_cast<std::size_t>(slot)];
+                const Filed* const end =
+                    filed_.data() + cellStart_[static_cast<std::size_t>(slot) + 1];
+                for (const Filed* f = first; f < end; ++f) {
+                    const Filed& filed = *f;
+                    const std::uint32_t t = filed.live;
                     // Two triggers meet once, from the earlier one.
-                    if (t == o || (other.trigger && o < t)) {
+                    if (t == o || (otherIsTrigger && o < t)) {
                         continue;
                     }
                     // A pair sharing several cells is tested in one: the
                     // lower corner of both ranges.
-                    const CellRange& tr = live_[t].cells;
-                    if (x == std::max(r.minX, tr.minX) && y == std::max(r.minY, tr.minY)) {
+                    if (x == std::max(r.minX, filed.minX) && y == std::max(r.minY, filed.minY)) {
                         TestPair(t, o);
                     }
                 }

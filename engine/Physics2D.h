@@ -67,6 +67,8 @@ public:
     void Unregister(Collider2D& collider);
     void Register(Rigidbody2D& body);
     void Unregister(Rigidbody2D& body);
+    // Called by a joined body whose simulation was switched on or off.
+    void SimulatedChanged(Rigidbody2D& body);
 
     // Participating colliders in joining order (for tests and debug drawing).
     std::vector<Collider2D*> Colliders() const;
@@ -87,6 +89,7 @@ private:
     };
     struct Live {
         Collider2D* collider;
+        const GameObject* object;
         Collider2D::Shape shape;
         Bounds bounds;
         CellRange cells;
@@ -96,37 +99,46 @@ private:
     // Cells a collider may cover and still be filed.
     static constexpr std::int64_t kMaxFiledCells = 256;
     void TestPair(std::uint32_t trigger, std::uint32_t other);
-    // A trigger filed under one cell, chained to the cell's other ones.
+    // A trigger filed under one cell, with the lower corner of its cells
+    // (where a pair sharing several cells is tested).
     struct Filed {
         std::uint32_t live;
-        std::int32_t next;
+        std::int32_t minX;
+        std::int32_t minY;
     };
-    void File(std::uint64_t cell, std::uint32_t live);
-    // The first of the triggers filed under the cell, or -1.
-    std::int32_t FirstFiled(std::uint64_t cell) const;
+    // Files every trigger under its cells: each cell's triggers lie together
+    // in filed_, from cellStart_[slot] to cellStart_[slot + 1].
+    void FileTriggers();
+    // The slot of a cell, or -1 for a cell with no trigger.
+    std::int64_t SlotOf(std::int32_t x, std::int32_t y) const;
 
-    // Null slots mark colliders and bodies that left; compacted each step so
-    // joining order stays stable.
+    // Null slots mark colliders that left; compacted each step so joining
+    // order stays stable.
     std::vector<Collider2D*> colliders_;
-    std::vector<Rigidbody2D*> bodies_;
     bool collidersDirty_ = false;
-    bool bodiesDirty_ = false;
+    std::uint64_t nextJoin_ = 0;
     // Pairs overlapping at the last step, sorted.
     std::vector<Pair> touching_;
-    // The step's working lists, kept for their storage. held_ is the objects
-    // of bodies not simulated, sorted; heldOrder_ the same in body order at
-    // the last step, so an unchanged set is not sorted again.
-    std::vector<const GameObject*> held_;
-    std::vector<const GameObject*> heldOrder_;
-    std::vector<const GameObject*> heldNow_;
+    // The simulated bodies in joining order, kept as bodies join, leave and
+    // switch simulation, so a step reads no body it does not move. The
+    // others are counted on their objects instead.
+    std::vector<Rigidbody2D*> moving_;
+    // The step's working lists, kept for their storage.
     std::vector<Live> live_;
     std::vector<Filed> filed_;
-    // The cells that hold a trigger, an open-addressing table (a power of
-    // two in size, at most half full): each slot's cell and its first
-    // filed trigger (-1 for an empty slot).
+    // Slots of cells: while the triggers' cells lie close together (as in
+    // a window of the map), one per cell of the rectangle around them, row
+    // by row; otherwise an open-addressing table (a power of two in size, at
+    // most half full) of the cells that hold a trigger.
+    bool dense_ = true;
+    std::int32_t denseX_ = 0;
+    std::int32_t denseY_ = 0;
+    std::int32_t denseWidth_ = 0;
+    std::int32_t denseHeight_ = 0;
     std::vector<std::uint64_t> cellKeys_;
-    std::vector<std::int32_t> cellFirst_;
+    std::vector<std::uint8_t> cellUsed_;
     std::size_t cellMask_ = 0;
+    std::vector<std::uint32_t> cellStart_;
     std::vector<Pair> now_;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> entered_;  // live indices, i < j
 };

@@ -10,6 +10,11 @@ void Rigidbody2D::SetSimulated(bool value) {
         return;
     }
     simulated_ = value;
+    if (joined_) {
+        if (Physics2D* world = runtime().GetSystem<Physics2D>()) {
+            world->SimulatedChanged(*this);
+        }
+    }
 }
 
 void Rigidbody2D::Integrate(Vec2 gravity, float dt) {

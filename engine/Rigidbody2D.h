@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -35,7 +37,9 @@ public:
 private:
     friend class Physics2D;
     bool simulated_ = true;
-    int registryIndex_ = -1;
+    bool joined_ = false;
+    // When the body joined its world: the order bodies are moved in.
+    std::uint64_t joinOrder_ = 0;
 };
 
 }  // namespace engine

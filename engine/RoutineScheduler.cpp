@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Component.h"
 #include "engine/FrameClock.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ void RoutineScheduler::Start(Component& owner, std::string name, Routine routine
     if (!routine.valid()) {
         return;
     }
+    owner.hadRoutines_ = true;
     auto state = std::make_unique<RoutineState>();
     state->owner = &owner;
     state->name = std::move(name);
@@ -38,6 +40,9 @@ void RoutineScheduler::ResumeOne(RoutineState& s) {
 }
 
 void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
+    if (!owner.hadRoutines_) {
+        return;
+    }
     for (auto& s : states_) {
         if (s->owner == &owner && s->name == name) {
             s->stopped = true;
@@ -46,6 +51,9 @@ void RoutineScheduler::Stop(const Component& owner, std::string_view name) {
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+    if (!owner.hadRoutines_) {
+        return;
+    }
     for (auto& s : states_) {
         if (s->owner == &owner) {
             s->stopped = true;

@@ -99,7 +99,8 @@ void Runtime::Tick(double realDelta) {
         clock_.BeginPhysicsStep();
         const std::size_t n = behaviours_.size();
         for (std::size_t k = 0; k < n; ++k) {
-            if (Component* c = behaviours_[k]; c && c->started_) {
+            if (Component* c = behaviours_[k];
+                c && c->started_ && (c->hooks_ & Component::kFixedUpdate) != 0) {
                 c->FixedUpdate();
             }
         }
@@ -113,7 +114,8 @@ void Runtime::Tick(double realDelta) {
     {
         const std::size_t n = behaviours_.size();
         for (std::size_t k = 0; k < n; ++k) {
-            if (Component* c = behaviours_[k]; c && c->started_) {
+            if (Component* c = behaviours_[k];
+                c && c->started_ && (c->hooks_ & Component::kUpdate) != 0) {
                 c->Update();
             }
         }
@@ -129,7 +131,8 @@ void Runtime::Tick(double realDelta) {
     {
         const std::size_t n = behaviours_.size();
         for (std::size_t k = 0; k < n; ++k) {
-            if (Component* c = behaviours_[k]; c && c->started_) {
+            if (Component* c = behaviours_[k];
+                c && c->started_ && (c->hooks_ & Component::kLateUpdate) != 0) {
                 c->LateUpdate();
             }
         }
@@ -268,8 +271,10 @@ void Runtime::RefreshActivation(GameObject& root) {
 void Runtime::ActivateHooks(GameObject& o) {
     o.hooksActive_ = true;
     o.everActive_ = true;
+    // Components are freed only by the end-of-frame sweep, so a hook that
+    // adds or destroys components leaves c valid; the list is read by index.
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
-        std::shared_ptr<Component> c = o.components_[i];
+        Component* c = o.components_[i].get();
         if (!o.hooksActive_) {
             return;  // a hook deactivated the object
         }
@@ -286,7 +291,7 @@ void Runtime::ActivateHooks(GameObject& o) {
         if (c->enabled_ && !c->enableApplied_) {
             c->enableApplied_ = true;
             AddBehaviour(*c);
-            if (!c->started_) {
+            if (!c->started_ && c->hooks_ != 0) {
                 pendingStart_.push_back(c->ref());
             }
             c->OnEnable();
@@ -297,7 +302,7 @@ void Runtime::ActivateHooks(GameObject& o) {
 void Runtime::DeactivateHooks(GameObject& o) {
     o.hooksActive_ = false;
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
-        std::shared_ptr<Component> c = o.components_[i];
+        Component* c = o.components_[i].get();
         if (c->enableApplied_) {
             c->enableApplied_ = false;
             RemoveBehaviour(*c);
@@ -318,7 +323,9 @@ void Runtime::OnComponentAttached(GameObject& o, Component& c) {
     if (o.hooksActive_ && c.enabled_ && !c.enableApplied_ && !c.destroyed_) {
         c.enableApplied_ = true;
         AddBehaviour(c);
-        pendingStart_.push_back(c.ref());
+        if (c.hooks_ != 0) {
+            pendingStart_.push_back(c.ref());
+        }
         c.OnEnable();
     }
 }
@@ -331,7 +338,7 @@ void Runtime::ApplyComponentEnabled(Component& c) {
     if (c.enabled_ && !c.enableApplied_) {
         c.enableApplied_ = true;
         AddBehaviour(c);
-        if (!c.started_) {
+        if (!c.started_ && c.hooks_ != 0) {
             pendingStart_.push_back(c.ref());
         }
         c.OnEnable();
@@ -343,6 +350,10 @@ void Runtime::ApplyComponentEnabled(Component& c) {
 }
 
 void Runtime::AddBehaviour(Component& c) {
+    // The list is only walked for the per-frame hooks.
+    if ((c.hooks_ & Component::kPerFrame) == 0) {
+        return;
+    }
     c.activeIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(&c);
 }

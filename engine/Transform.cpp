@@ -1,6 +1,7 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -8,19 +9,28 @@
 namespace engine {
 namespace {
 
-Vec3 Apply(Vec3 p, Vec3 scale, float zDegrees, Vec3 offset) {
+Vec3 Apply(Vec3 p, Vec3 scale, float c, float s, Vec3 offset) {
     const float sx = p.x * scale.x;
     const float sy = p.y * scale.y;
-    const float rad = zDegrees * kDeg2Rad;
-    const float c = std::cos(rad);
-    const float s = std::sin(rad);
     return {offset.x + sx * c - sy * s, offset.y + sx * s + sy * c, offset.z + p.z * scale.z};
 }
 
 }  // namespace
 
+Transform::Turn Transform::LocalTurn() const {
+    // Compared by bits, so a changed sign of zero or a NaN is worked out again.
+    const auto bits = std::bit_cast<std::uint32_t>(localEuler_.z);
+    if (bits != turnDegreeBits_) {
+        const float rad = localEuler_.z * kDeg2Rad;
+        turn_ = {std::cos(rad), std::sin(rad)};
+        turnDegreeBits_ = bits;
+    }
+    return turn_;
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    const Vec3 inParent = Apply(local, localScale_, localEuler_.z, localPosition_);
+    const Turn turn = LocalTurn();
+    const Vec3 inParent = Apply(local, localScale_, turn.c, turn.s, localPosition_);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
 

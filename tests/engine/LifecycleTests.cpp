@@ -66,6 +66,56 @@ TEST(Lifecycle, HooksRunInOrderOverAnObjectsLife) {
     EXPECT_EQ(j[j.size() - 2], "a:OnDisable");
 }
 
+// The frame calls a component's Start and per-frame hooks when any class
+// of its line overrides them, and never when none does.
+class Silent : public Component {};
+class UpdatesOnly : public Component {
+public:
+    explicit UpdatesOnly(std::vector<std::string>* journal) : journal_(journal) {}
+    void Update() override { journal_->push_back(gameObject().name + ":Update"); }
+
+protected:
+    std::vector<std::string>* journal_;
+};
+// Inherits Update, adds Start and a late hook.
+class StartsToo : public UpdatesOnly {
+public:
+    using UpdatesOnly::UpdatesOnly;
+    void Start() override { journal_->push_back(gameObject().name + ":Start"); }
+    void LateUpdate() override { journal_->push_back(gameObject().name + ":LateUpdate"); }
+};
+// A Start of its own name beside the hook, and the hooks kept private.
+class Overloaded : public Component {
+public:
+    explicit Overloaded(std::vector<std::string>* journal) : journal_(journal) {}
+    void Start(int times) { journal_->push_back("Start x" + std::to_string(times)); }
+
+private:
+    void Start() override { journal_->push_back(gameObject().name + ":Start"); }
+    void FixedUpdate() override { journal_->push_back(gameObject().name + ":FixedUpdate"); }
+    std::vector<std::string>* journal_;
+};
+
+TEST(Lifecycle, OnlyTheHooksAClassOverridesAreCalled) {
+    using H = Component::Hook;
+    EXPECT_EQ(Component::HooksOf<Silent>(), 0);
+    EXPECT_EQ(Component::HooksOf<UpdatesOnly>(), H::kUpdate);
+    EXPECT_EQ(Component::HooksOf<StartsToo>(), H::kStart | H::kUpdate | H::kLateUpdate);
+    // Not readable from outside: counted as overridden, which is only a call.
+    EXPECT_EQ(Component::HooksOf<Overloaded>(), H::kStart | H::kFixedUpdate);
+
+    Runtime rt({});
+    std::vector<std::string> journal;
+    rt.CreateObject("silent").AddComponent<Silent>();
+    rt.CreateObject("u").AddComponent<UpdatesOnly>(&journal);
+    rt.CreateObject("s").AddComponent<StartsToo>(&journal);
+    rt.CreateObject("o").AddComponent<Overloaded>(&journal);
+    rt.Tick(0.02);
+    const std::vector<std::string> want{"s:Start",  "o:Start",  "o:FixedUpdate",
+                                        "u:Update", "s:Update", "s:LateUpdate"};
+    EXPECT_EQ(journal, want);
+}
+
 TEST(Lifecycle, TemplateCopiesRunNothingUntilActivated) {
     std::vector<std::string> j;  // outlives the runtime, whose teardown runs hooks
     Runtime rt({});

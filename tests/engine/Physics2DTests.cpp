@@ -478,6 +478,95 @@ TEST(Physics2D, ASimulatedBodyFallsWithGravityAndTurns) {
     EXPECT_EQ(Physics2D::Of(rt).Colliders().size(), 1u);
 }
 
+// An object's colliders take part only while none of its bodies in the
+// world is held (not simulated), whatever order the bodies join, leave and
+// switch in; and only simulated bodies move.
+TEST(Physics2D, AnObjectsCollidersWaitWhileAnyOfItsBodiesIsHeld) {
+    struct Case {
+        const char* what;
+        void (*change)(Rigidbody2D& first, Rigidbody2D& second);
+        bool takesPart;
+    };
+    const Case cases[] = {
+        {"both simulated", [](Rigidbody2D&, Rigidbody2D&) {}, true},
+        {"one held", [](Rigidbody2D&, Rigidbody2D& b) { b.SetSimulated(false); }, false},
+        {"both held",
+         [](Rigidbody2D& a, Rigidbody2D& b) {
+             a.SetSimulated(false);
+             b.SetSimulated(false);
+         },
+         false},
+        {"both held, one let go",
+         [](Rigidbody2D& a, Rigidbody2D& b) {
+             a.SetSimulated(false);
+             b.SetSimulated(false);
+             a.SetSimulated(true);
+         },
+         false},
+        {"held and let go",
+         [](Rigidbody2D& a, Rigidbody2D&) {
+             a.SetSimulated(false);
+             a.SetSimulated(true);
+         },
+         true},
+        {"the held one leaves the world",
+         [](Rigidbody2D& a, Rigidbody2D&) {
+             a.SetSimulated(false);
+             a.SetEnabled(false);
+         },
+         true},
+        {"held while out of the world, then back",
+         [](Rigidbody2D& a, Rigidbody2D&) {
+             a.SetEnabled(false);
+             a.SetSimulated(false);
+             a.SetEnabled(true);
+         },
+         false},
+        {"let go while out of the world, then back",
+         [](Rigidbody2D& a, Rigidbody2D&) {
+             a.SetSimulated(false);
+             a.SetEnabled(false);
+             a.SetSimulated(true);
+             a.SetEnabled(true);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        Runtime rt({});
+        Physics2D::Of(rt).gravity = {0, 0};
+        GameObject& ball = Circle(rt, "ball", {0, 0}, 0.5f, true);
+        auto& log = ball.AddComponent<EnterLog>();
+        GameObject& part = Circle(rt, "part", {0.2f, 0, 0}, 0.5f, false);
+        auto& first = part.AddComponent<Rigidbody2D>();
+        auto& second = part.AddComponent<Rigidbody2D>();
+        first.bodyType = second.bodyType = engine::RigidbodyType2D::Kinematic;
+        first.velocity = {1, 0};
+        c.change(first, second);
+        Step(rt, 5);
+        EXPECT_EQ(log.entries.size(), c.takesPart ? 1u : 0u) << c.what;
+        // The first body moves the part only while it is simulated and in
+        // the world: 5 steps of 0.02 s at 1 unit a second.
+        const bool firstMoves = first.simulated() && first.enabled();
+        EXPECT_NEAR(part.transform().position().x, firstMoves ? 0.3f : 0.2f, 1e-4f) << c.what;
+    }
+}
+
+// A held part's colliders come back when its object is destroyed and a new
+// one takes its place: the count belongs to the object, not the world.
+TEST(Physics2D, ADestroyedHeldObjectLeavesNothingHeld) {
+    Runtime rt({});
+    GameObject& ball = Circle(rt, "ball", {0, 0}, 0.5f, true);
+    auto& log = ball.AddComponent<EnterLog>();
+    GameObject& held = Circle(rt, "held", {0, 0}, 0.5f, false);
+    held.AddComponent<Rigidbody2D>().SetSimulated(false);
+    Step(rt);
+    rt.Destroy(held);
+    Step(rt);
+    Circle(rt, "free", {0, 0}, 0.5f, false).AddComponent<Rigidbody2D>().gravityScale = 0;
+    Step(rt);
+    EXPECT_EQ(log.entries, std::vector<std::string>{"free"});
+}
+
 TEST(Physics2D, GravityScaleAndBodyTypeShapeTheFall) {
     Runtime rt({});
     Physics2D::Of(rt).gravity = {0, -10};

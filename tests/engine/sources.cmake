@@ -5,6 +5,7 @@ list(APPEND DW_TEST_SOURCES
     engine/LifecycleTests.cpp
     engine/CurrentRuntimeTests.cpp
     engine/MathTests.cpp
+    engine/TransformTests.cpp
     engine/ScriptDriverTests.cpp
     engine/PlayerPrefsTests.cpp
     engine/RoutineTests.cpp
