@@ -205,6 +205,15 @@ void Physics2D::CollectLive() {
     FileTriggers();
 }
 
+namespace {
+
+bool FiledOnce(std::int32_t minX, std::int32_t minY, std::int32_t maxX, std::int32_t maxY) {
+    return static_cast<std::int64_t>(maxX) - minX <= 1 &&
+           static_cast<std::int64_t>(maxY) - minY <= 1;
+}
+
+}  // namespace
+
 void Physics2D::FileTriggers() {
     std::size_t cells = 0;
     std::int64_t minX = 0;
@@ -215,18 +224,24 @@ void Physics2D::FileTriggers() {
         if (!l.trigger || l.oversized) {
             continue;
         }
-        cells += static_cast<std::size_t>(l.cells.maxX - l.cells.minX + 1) *
-                 static_cast<std::size_t>(l.cells.maxY - l.cells.minY + 1);
+        // The cells it is filed under.
+        CellRange r = l.cells;
+        if (FiledOnce(r.minX, r.minY, r.maxX, r.maxY)) {
+            r.maxX = r.minX;
+            r.maxY = r.minY;
+        }
+        cells += static_cast<std::size_t>(r.maxX - r.minX + 1) *
+                 static_cast<std::size_t>(r.maxY - r.minY + 1);
         if (maxX < minX) {
-            minX = l.cells.minX;
-            minY = l.cells.minY;
-            maxX = l.cells.maxX;
-            maxY = l.cells.maxY;
+            minX = r.minX;
+            minY = r.minY;
+            maxX = r.maxX;
+            maxY = r.maxY;
         } else {
-            minX = std::min<std::int64_t>(minX, l.cells.minX);
-            minY = std::min<std::int64_t>(minY, l.cells.minY);
-            maxX = std::max<std::int64_t>(maxX, l.cells.maxX);
-            maxY = std::max<std::int64_t>(maxY, l.cells.maxY);
+            minX = std::min<std::int64_t>(minX, r.minX);
+            minY = std::min<std::int64_t>(minY, r.minY);
+            maxX = std::max<std::int64_t>(maxX, r.maxX);
+            maxY = std::max<std::int64_t>(maxY, r.maxY);
         }
     }
     // One slot per cell of the rectangle while it is at most a few times
@@ -266,8 +281,11 @@ void Physics2D::FileTriggers() {
         if (!l.trigger || l.oversized) {
             continue;
         }
-        for (std::int32_t x = l.cells.minX; x <= l.cells.maxX; ++x) {
-            for (std::int32_t y = l.cells.minY; y <= l.cells.maxY; ++y) {
+        const bool once = FiledOnce(l.cells.minX, l.cells.minY, l.cells.maxX, l.cells.maxY);
+        const std::int32_t lastX = once ? l.cells.minX : l.cells.maxX;
+        const std::int32_t lastY = once ? l.cells.minY : l.cells.maxY;
+        for (std::int32_t x = l.cells.minX; x <= lastX; ++x) {
+            for (std::int32_t y = l.cells.minY; y <= lastY; ++y) {
                 std::size_t slot = 0;
                 if (dense) {
                     slot = slotOf(x, y);
@@ -297,9 +315,12 @@ void Physics2D::FileTriggers() {
         if (!l.trigger || l.oversized) {
             continue;
         }
-        for (std::int32_t x = l.cells.minX; x <= l.cells.maxX; ++x) {
-            for (std::int32_t y = l.cells.minY; y <= l.cells.maxY; ++y) {
-                filed[start[slotOf(x, y)]++] = {i, l.cells.minX, l.cells.minY};
+        const bool once = FiledOnce(l.cells.minX, l.cells.minY, l.cells.maxX, l.cells.maxY);
+        const std::int32_t lastX = once ? l.cells.minX : l.cells.maxX;
+        const std::int32_t lastY = once ? l.cells.minY : l.cells.maxY;
+        for (std::int32_t x = l.cells.minX; x <= lastX; ++x) {
+            for (std::int32_t y = l.cells.minY; y <= lastY; ++y) {
+                filed[start[slotOf(x, y)]++] = {l.bounds, i, l.cells.minX, l.cells.minY, once};
             }
         }
     }
@@ -369,9 +390,12 @@ void Physics2D::FindPairs() {
             continue;
         }
         const CellRange r = other.cells;
+        const Bounds bounds = other.bounds;
         const bool otherIsTrigger = other.trigger;
-        for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
-            for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
+        // One cell further down and left: a trigger filed once lies there
+        // when its cells reach into this collider's.
+        for (std::int32_t x = r.minX - 1; x <= r.maxX; ++x) {
+            for (std::int32_t y = r.minY - 1; y <= r.maxY; ++y) {
                 const std::int64_t slot = SlotOf(x, y);
                 if (slot < 0) {
                     continue;
@@ -386,12 +410,15 @@ void Physics2D::FindPairs() {
                     const Filed& filed = *f;
                     const std::uint32_t t = filed.live;
                     // Two triggers meet once, from the earlier one.
-                    if (t == o || (otherIsTrigger && o < t)) {
+                    if (t == o || (otherIsTrigger && o < t) ||
+                        !BoundsOverlap(filed.bounds, bounds)) {
                         continue;
                     }
-                    // A pair sharing several cells is tested in one: the
-                    // lower corner of both ranges.
-                    if (x == std::max(r.minX, filed.minX) && y == std::max(r.minY, filed.minY)) {
+                    // A trigger filed once is met once; one filed under
+                    // several cells, in one of them: the lower corner of both
+                    // ranges (never one of the extra cells looked at).
+                    if (filed.once ||
+                        (x == std::max(r.minX, filed.minX) && y == std::max(r.minY, filed.minY))) {
                         TestPair(t, o);
                     }
                 }

@@ -30,10 +30,11 @@ class Runtime;
 // only touching at an edge do not overlap.
 //
 // Candidate pairs come from a uniform grid of square cells: each trigger is
-// filed under the cells its bounds cover, and each collider is tested only
-// against the triggers filed under its own cells, a pair once, in the cell
-// at the lower corner of both ranges. A collider over more than a few
-// hundred cells is not filed and meets every collider directly. The step keeps all its lists from
+// filed under the cells its bounds cover (one about a cell in size, under
+// its lowest cell only), and each collider is tested only against the
+// triggers filed under or just below its own cells, a pair once. A collider
+// over more than a few hundred cells is not filed and meets every collider
+// directly. The step keeps all its lists from
 // step to step, so a steady step allocates nothing.
 class Physics2D : public EngineSystem {
 public:
@@ -100,11 +101,17 @@ private:
     static constexpr std::int64_t kMaxFiledCells = 256;
     void TestPair(std::uint32_t trigger, std::uint32_t other);
     // A trigger filed under one cell, with the lower corner of its cells
-    // (where a pair sharing several cells is tested).
+    // (where a pair sharing several cells is tested). A trigger over at most
+    // two cells each way (most are about a map cell) is filed once, under
+    // that corner, and a collider looks for such triggers one cell further
+    // down and left than its own cells; a larger one is filed under each of
+    // its cells.
     struct Filed {
+        Bounds bounds;  // the trigger's, so most candidates are turned away here
         std::uint32_t live;
         std::int32_t minX;
         std::int32_t minY;
+        bool once;
     };
     // Files every trigger under its cells: each cell's triggers lie together
     // in filed_, from cellStart_[slot] to cellStart_[slot + 1].
