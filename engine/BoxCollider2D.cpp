@@ -1,6 +1,5 @@
 #include "engine/BoxCollider2D.h"
 
-#include <bit>
 #include <cmath>
 
 #include "engine/Transform.h"
@@ -15,13 +14,9 @@ Collider2D::Shape BoxCollider2D::WorldShape() const {
     s.kind = Shape::Kind::Box;
     s.center = t.TransformPoint({offset.x, offset.y, 0}).xy();
     s.halfExtents = {std::abs(size.x * scale.x) * 0.5f, std::abs(size.y * scale.y) * 0.5f};
-    if (const auto bits = std::bit_cast<std::uint32_t>(angle); bits != turnBits_) {
-        cos_ = std::cos(angle);
-        sin_ = std::sin(angle);
-        turnBits_ = bits;
-    }
-    s.cosAngle = cos_;
-    s.sinAngle = sin_;
+    const TurnCache::Turn turn = turn_.Of(angle);
+    s.cosAngle = turn.c;
+    s.sinAngle = turn.s;
     return s;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/Collider2D.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -14,11 +13,8 @@ public:
     Shape WorldShape() const override;
 
 private:
-    // The cosine and sine of the last world turn seen, kept for the next
-    // step: most boxes never turn.
-    mutable std::uint32_t turnBits_ = 0;  // the bits of 0.0f
-    mutable float cos_ = 1;
-    mutable float sin_ = 0;
+    // The world turn, kept for the next step: most boxes never turn.
+    mutable TurnCache turn_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <limits>
 
 namespace engine {
@@ -42,6 +44,28 @@ struct Color {
 };
 
 constexpr float kDeg2Rad = 0.017453292519943295f;
+
+// The cosine and sine of the last angle (radians) asked for, worked out
+// again only when the angle's bits change (a changed sign of zero or a NaN
+// too): a turn that stays put costs no trigonometry.
+class TurnCache {
+public:
+    struct Turn {
+        float c;
+        float s;
+    };
+    Turn Of(float radians) {
+        if (const auto bits = std::bit_cast<std::uint32_t>(radians); bits != bits_) {
+            turn_ = {std::cos(radians), std::sin(radians)};
+            bits_ = bits;
+        }
+        return turn_;
+    }
+
+private:
+    std::uint32_t bits_ = 0;  // the bits of 0.0f
+    Turn turn_{1, 0};
+};
 
 constexpr float Lerp(float a, float b, float t) {
     return a + (b - a) * t;

@@ -205,14 +205,14 @@ void Physics2D::CollectLive() {
     FileTriggers();
 }
 
-namespace {
-
-bool FiledOnce(std::int32_t minX, std::int32_t minY, std::int32_t maxX, std::int32_t maxY) {
-    return static_cast<std::int64_t>(maxX) - minX <= 1 &&
-           static_cast<std::int64_t>(maxY) - minY <= 1;
+bool Physics2D::FiledOnce(const CellRange& r) {
+    return static_cast<std::int64_t>(r.maxX) - r.minX <= 1 &&
+           static_cast<std::int64_t>(r.maxY) - r.minY <= 1;
 }
 
-}  // namespace
+Physics2D::CellRange Physics2D::FiledUnder(const CellRange& r) {
+    return FiledOnce(r) ? CellRange{r.minX, r.minY, r.minX, r.minY} : r;
+}
 
 void Physics2D::FileTriggers() {
     std::size_t cells = 0;
@@ -224,12 +224,7 @@ void Physics2D::FileTriggers() {
         if (!l.trigger || l.oversized) {
             continue;
         }
-        // The cells it is filed under.
-        CellRange r = l.cells;
-        if (FiledOnce(r.minX, r.minY, r.maxX, r.maxY)) {
-            r.maxX = r.minX;
-            r.maxY = r.minY;
-        }
+        const CellRange r = FiledUnder(l.cells);
         cells += static_cast<std::size_t>(r.maxX - r.minX + 1) *
                  static_cast<std::size_t>(r.maxY - r.minY + 1);
         if (maxX < minX) {
@@ -264,70 +259,56 @@ void Physics2D::FileTriggers() {
         cellUsed_.assign(slots, 0);
         cellMask_ = slots - 1;
     }
-    // Counted per slot, then laid out slot by slot. Locals, not members,
-    // in the loops: the stores would otherwise make every member be read
-    // again.
+    // Counted per slot, then laid out slot by slot.
     cellStart_.assign(slots + 1, 0);
-    std::uint32_t* const start = cellStart_.data();
-    const bool dense = dense_;
-    const std::int32_t x0 = denseX_;
-    const std::int32_t y0 = denseY_;
-    const std::size_t width = static_cast<std::size_t>(denseWidth_);
-    auto slotOf = [&](std::int32_t x, std::int32_t y) {
-        return dense ? static_cast<std::size_t>(y - y0) * width + static_cast<std::size_t>(x - x0)
-                     : static_cast<std::size_t>(SlotOf(x, y));
-    };
     for (const Live& l : live_) {
         if (!l.trigger || l.oversized) {
             continue;
         }
-        const bool once = FiledOnce(l.cells.minX, l.cells.minY, l.cells.maxX, l.cells.maxY);
-        const std::int32_t lastX = once ? l.cells.minX : l.cells.maxX;
-        const std::int32_t lastY = once ? l.cells.minY : l.cells.maxY;
-        for (std::int32_t x = l.cells.minX; x <= lastX; ++x) {
-            for (std::int32_t y = l.cells.minY; y <= lastY; ++y) {
-                std::size_t slot = 0;
-                if (dense) {
-                    slot = slotOf(x, y);
-                } else {
-                    const std::uint64_t key = CellKey(x, y);
-                    slot = CellHash(key) & cellMask_;
-                    while (cellUsed_[slot] != 0 && cellKeys_[slot] != key) {
-                        slot = (slot + 1) & cellMask_;
-                    }
-                    cellKeys_[slot] = key;
-                    cellUsed_[slot] = 1;
-                }
-                ++start[slot + 1];
+        const CellRange r = FiledUnder(l.cells);
+        for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
+            for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
+                const std::size_t slot =
+                    dense_ ? static_cast<std::size_t>(SlotOf(x, y)) : AddCell(x, y);
+                ++cellStart_[slot + 1];
             }
         }
     }
     for (std::size_t i = 1; i <= slots; ++i) {
-        start[i] += start[i - 1];
+        cellStart_[i] += cellStart_[i - 1];
     }
     filed_.resize(cells);
-    Filed* const filed = filed_.data();
     // Each slot's next free place: its start, moved up as it fills; the
     // starts are put back once all are filed.
-    const std::uint32_t count = static_cast<std::uint32_t>(live_.size());
-    for (std::uint32_t i = 0; i < count; ++i) {
+    for (std::uint32_t i = 0; i < live_.size(); ++i) {
         const Live& l = live_[i];
         if (!l.trigger || l.oversized) {
             continue;
         }
-        const bool once = FiledOnce(l.cells.minX, l.cells.minY, l.cells.maxX, l.cells.maxY);
-        const std::int32_t lastX = once ? l.cells.minX : l.cells.maxX;
-        const std::int32_t lastY = once ? l.cells.minY : l.cells.maxY;
-        for (std::int32_t x = l.cells.minX; x <= lastX; ++x) {
-            for (std::int32_t y = l.cells.minY; y <= lastY; ++y) {
-                filed[start[slotOf(x, y)]++] = {l.bounds, i, l.cells.minX, l.cells.minY, once};
+        const CellRange r = FiledUnder(l.cells);
+        const bool once = FiledOnce(l.cells);
+        for (std::int32_t x = r.minX; x <= r.maxX; ++x) {
+            for (std::int32_t y = r.minY; y <= r.maxY; ++y) {
+                const auto slot = static_cast<std::size_t>(SlotOf(x, y));
+                filed_[cellStart_[slot]++] = {l.bounds, i, l.cells.minX, l.cells.minY, once};
             }
         }
     }
     for (std::size_t i = slots; i > 0; --i) {
-        start[i] = start[i - 1];
+        cellStart_[i] = cellStart_[i - 1];
     }
-    start[0] = 0;
+    cellStart_[0] = 0;
+}
+
+std::size_t Physics2D::AddCell(std::int32_t x, std::int32_t y) {
+    const std::uint64_t key = CellKey(x, y);
+    std::size_t slot = CellHash(key) & cellMask_;
+    while (cellUsed_[slot] != 0 && cellKeys_[slot] != key) {
+        slot = (slot + 1) & cellMask_;
+    }
+    cellKeys_[slot] = key;
+    cellUsed_[slot] = 1;
+    return slot;
 }
 
 std::int64_t Physics2D::SlotOf(std::int32_t x, std::int32_t y) const {

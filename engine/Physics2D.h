@@ -113,9 +113,14 @@ private:
         std::int32_t minY;
         bool once;
     };
+    static bool FiledOnce(const CellRange& cells);
+    // The cells a trigger over `cells` is filed under.
+    static CellRange FiledUnder(const CellRange& cells);
     // Files every trigger under its cells: each cell's triggers lie together
     // in filed_, from cellStart_[slot] to cellStart_[slot + 1].
     void FileTriggers();
+    // The table's slot of a cell, taken for it if it had none.
+    std::size_t AddCell(std::int32_t x, std::int32_t y);
     // The slot of a cell, or -1 for a cell with no trigger.
     std::int64_t SlotOf(std::int32_t x, std::int32_t y) const;
 

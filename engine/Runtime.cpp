@@ -291,9 +291,7 @@ void Runtime::ActivateHooks(GameObject& o) {
         if (c->enabled_ && !c->enableApplied_) {
             c->enableApplied_ = true;
             AddBehaviour(*c);
-            if (!c->started_ && c->hooks_ != 0) {
-                pendingStart_.push_back(c->ref());
-            }
+            QueueStart(*c);
             c->OnEnable();
         }
     }
@@ -323,9 +321,7 @@ void Runtime::OnComponentAttached(GameObject& o, Component& c) {
     if (o.hooksActive_ && c.enabled_ && !c.enableApplied_ && !c.destroyed_) {
         c.enableApplied_ = true;
         AddBehaviour(c);
-        if (c.hooks_ != 0) {
-            pendingStart_.push_back(c.ref());
-        }
+        QueueStart(c);
         c.OnEnable();
     }
 }
@@ -338,14 +334,20 @@ void Runtime::ApplyComponentEnabled(Component& c) {
     if (c.enabled_ && !c.enableApplied_) {
         c.enableApplied_ = true;
         AddBehaviour(c);
-        if (!c.started_ && c.hooks_ != 0) {
-            pendingStart_.push_back(c.ref());
-        }
+        QueueStart(c);
         c.OnEnable();
     } else if (!c.enabled_ && c.enableApplied_) {
         c.enableApplied_ = false;
         RemoveBehaviour(c);
         c.OnDisable();
+    }
+}
+
+void Runtime::QueueStart(Component& c) {
+    // A component with neither a Start nor a per-frame hook has nothing
+    // to start.
+    if (!c.started_ && c.hooks_ != 0) {
+        pendingStart_.push_back(c.ref());
     }
 }
 

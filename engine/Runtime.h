@@ -132,6 +132,8 @@ public:
 private:
     void ActivateHooks(GameObject& o);
     void DeactivateHooks(GameObject& o);
+    // Queues the component's Start for the next flush, unless it has run.
+    void QueueStart(Component& c);
     void AddBehaviour(Component& c);
     void RemoveBehaviour(Component& c);
     void FlushStarts();

@@ -1,7 +1,6 @@
 #include "engine/Transform.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -17,19 +16,8 @@ Vec3 Apply(Vec3 p, Vec3 scale, float c, float s, Vec3 offset) {
 
 }  // namespace
 
-Transform::Turn Transform::LocalTurn() const {
-    // Compared by bits, so a changed sign of zero or a NaN is worked out again.
-    const auto bits = std::bit_cast<std::uint32_t>(localEuler_.z);
-    if (bits != turnDegreeBits_) {
-        const float rad = localEuler_.z * kDeg2Rad;
-        turn_ = {std::cos(rad), std::sin(rad)};
-        turnDegreeBits_ = bits;
-    }
-    return turn_;
-}
-
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    const Turn turn = LocalTurn();
+    const TurnCache::Turn turn = turn_.Of(localEuler_.z * kDeg2Rad);
     const Vec3 inParent = Apply(local, localScale_, turn.c, turn.s, localPosition_);
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }

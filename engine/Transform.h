@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -56,20 +55,12 @@ private:
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // The turn about z as cosine and sine, worked out again only when the
-    // angle changed: mapping points through a chain of parents is most of
-    // what the physics step and the drawing ask of a transform.
-    struct Turn {
-        float c;
-        float s;
-    };
-    Turn LocalTurn() const;
-
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
-    mutable std::uint32_t turnDegreeBits_ = 0;  // the bits of 0.0f
-    mutable Turn turn_{1, 0};
+    // The turn about z: mapping points through a chain of parents is most
+    // of what the physics step and the drawing ask of a transform.
+    mutable TurnCache turn_;
 };
 
 }  // namespace engine
