@@ -7,8 +7,11 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/FrameSamples.h"
@@ -196,5 +199,42 @@ BENCHMARK(BM_EndlessFrameAt1000m)
     ->Iterations(6000)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The machine's own stalls, for reading the row figures above: a loop that
+// does nothing but read the clock, for two seconds. Every gap between two
+// readings longer than 10 µs is time the thread did not run, whatever the
+// code; on a shared virtual machine the host takes such gaps without the
+// guest seeing them. Counted per second of the run, by length.
+void BM_MachineStalls(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr double kSeconds = 2;
+    constexpr std::array<double, 4> kOverUs{10, 20, 40, 100};
+    std::array<double, kOverUs.size()> over{};
+    double longest = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto previous = start;
+        for (auto now = start; std::chrono::duration<double>(now - start).count() < kSeconds;
+             now = Clock::now()) {
+            const double gap = std::chrono::duration<double, std::micro>(now - previous).count();
+            previous = now;
+            for (std::size_t i = 0; i < kOverUs.size(); ++i) {
+                over[i] += gap > kOverUs[i] ? 1 : 0;
+            }
+            longest = std::max(longest, gap);
+        }
+    }
+    const double seconds = kSeconds * static_cast<double>(state.iterations());
+    for (std::size_t i = 0; i < kOverUs.size(); ++i) {
+        state.counters["stalls_over_" + std::to_string(static_cast<int>(kOverUs[i])) + "us_per_s"] =
+            over[i] / seconds;
+    }
+    state.counters["longest_us"] = longest;
+}
+BENCHMARK(BM_MachineStalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

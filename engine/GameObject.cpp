@@ -49,6 +49,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     c->owner_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    ForgetLookups();
     runtime_.OnComponentAttached(*this, ref);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -77,11 +79,19 @@ private:
     friend class Runtime;
     friend class Physics2D;
     void AttachComponent(std::shared_ptr<Component> c);
+    // The components list or a component's destruction request changed:
+    // every remembered GetComponent answer may be wrong.
+    void ForgetLookups() { lookups_.clear(); }
 
     Runtime& runtime_;
     Transform transform_;
     Scene* scene_ = nullptr;
     std::vector<std::shared_ptr<Component>> components_;
+    // GetComponent's answers by type, null ones too: a dynamic_cast over
+    // each component compares type names all the way up each hierarchy,
+    // and the grid and the pools ask a unit's object for the same component
+    // at every placing and clearing.
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
     std::uint64_t sequence_ = 0;
     bool activeSelf_ = true;
     bool hooksActive_ = false;  // enable hooks applied and not yet undone
@@ -113,12 +123,22 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) {
-            return t;
+    using Plain = std::remove_cv_t<T>;
+    const std::type_info* type = &typeid(Plain);
+    for (const auto& [knownType, known] : lookups_) {
+        if (knownType == type) {
+            return static_cast<Plain*>(known);
         }
     }
-    return nullptr;
+    Plain* found = nullptr;
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<Plain*>(c.get()); t && !c->destroyRequested()) {
+            found = t;
+            break;
+        }
+    }
+    lookups_.emplace_back(type, found);
+    return found;
 }
 
 template <class T>

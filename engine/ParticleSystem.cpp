@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
@@ -34,6 +35,10 @@ void ParticleSystem::Stop(bool clear) {
     if (clear) {
         particles_.clear();
     }
+}
+
+void ParticleSystem::Start() {
+    particles_.reserve(static_cast<std::size_t>(std::max(burstCount, 0)));
 }
 
 void ParticleSystem::OnEnable() {
@@ -85,6 +90,11 @@ void ParticleSystem::Burst() {
         return;
     }
     const Vec3 origin = transform().position();
+    // Grown once per burst at most, not once per doubling.
+    if (const std::size_t needed = particles_.size() + static_cast<std::size_t>(burstCount);
+        needed > particles_.capacity()) {
+        particles_.reserve(std::max(needed, 2 * particles_.capacity()));
+    }
     for (int i = 0; i < burstCount; ++i) {
         const float angle =
             kTwoPi * (static_cast<float>(i) + NextUnit() * 0.5f) / static_cast<float>(burstCount);

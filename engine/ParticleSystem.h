@@ -66,6 +66,9 @@ public:
     // Advances the effect by dt seconds (the frame update does this).
     void Simulate(float dt);
 
+    // Makes room for one burst before the first frame, so the frame that
+    // plays it does not grow the particle list step by step.
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

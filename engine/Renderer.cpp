@@ -9,6 +9,7 @@ namespace engine {
 void Renderer::SetSortingLayerName(std::string_view name) {
     sortingLayerName_ = std::string(name);
     sortingLayerID_ = Graphics::Of(runtime()).SortingLayerIndex(name);
+    sortingLayerVersion_ = runtime().layerNamesVersion();
 }
 
 bool Renderer::Contains(const RenderView& view, const WorldPose& pose, Vec2 screen) {
@@ -21,7 +22,11 @@ bool Renderer::Contains(const RenderView& view, const WorldPose& pose, Vec2 scre
 void Renderer::OnEnable() {
     Graphics& g = Graphics::Of(runtime());
     // Layer names may have been set after the name was given.
-    sortingLayerID_ = g.SortingLayerIndex(sortingLayerName_);
+    if (const std::uint32_t version = runtime().layerNamesVersion();
+        version != sortingLayerVersion_) {
+        sortingLayerID_ = g.SortingLayerIndex(sortingLayerName_);
+        sortingLayerVersion_ = version;
+    }
     g.Register(*this);
 }
 

@@ -50,6 +50,8 @@ private:
     friend class Graphics;
     std::string sortingLayerName_ = "Default";
     int sortingLayerID_ = 0;
+    // The runtime's layer names version sortingLayerID_ was found under.
+    std::uint32_t sortingLayerVersion_ = 0;
     Graphics* graphics_ = nullptr;
     int graphicsIndex_ = -1;
     std::uint64_t registration_ = 0;

@@ -381,6 +381,9 @@ void Runtime::Destroy(Component& component) {
         return;
     }
     component.destroyRequested_ = true;
+    if (component.owner_ != nullptr) {
+        component.owner_->ForgetLookups();
+    }
     pendingComponentDestroy_.push_back(&component);
 }
 
@@ -506,6 +509,7 @@ void Runtime::SweepDestroyed() {
             c->destroyed_ = true;
             auto& list = c->owner_->components_;
             std::erase_if(list, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
+            c->owner_->ForgetLookups();
         }
     }
     if (torn_.size() > tornBefore) {
@@ -606,6 +610,7 @@ void Runtime::SetLayerNames(std::vector<std::string> names) {
     if (layerNames_.empty()) {
         layerNames_.push_back("Default");
     }
+    ++layerNamesVersion_;
 }
 
 int Runtime::NameToLayer(std::string_view name) const {

@@ -102,6 +102,9 @@ public:
     void SetLayerNames(std::vector<std::string> names);
     int NameToLayer(std::string_view name) const;
     std::string_view LayerToName(int layer) const;
+    // Changes whenever the layer names are set, so a name looked up once
+    // can be kept until then.
+    std::uint32_t layerNamesVersion() const { return layerNamesVersion_; }
 
     // --- scenes
     const Scene& activeScene() const { return *activeScene_; }
@@ -189,6 +192,7 @@ private:
     int buildDepth_ = 0;
     std::vector<GameObject*> buildList_;
     std::vector<std::string> layerNames_{"Default"};
+    std::uint32_t layerNamesVersion_ = 1;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     // GetSystem's answers by type: renderers, bodies and animators look their
     // system up at every activation, and a dynamic_cast over every system

@@ -224,6 +224,9 @@ void InfinityMapSpawner::MakeNextRowCopies(int most) {
         while (static_cast<int>(stock.size()) < wanted[k] && made < most) {
             engine::GameObject& copy = runtime().Instantiate(unitPrefab[k]);
             copy.SetActive(false);
+            // Placing and clearing the copy look its unit up; asked here,
+            // between steps, the object keeps the answer for them.
+            copy.GetComponent<UnitObject>();
             stock.push_back(copy.ref());
             ++made;
         }
@@ -315,10 +318,11 @@ void InfinityMapSpawner::RemoveMap() {
                 continue;
             }
             // The unit's own list, read in full before the object goes.
-            std::vector<Position> cells;
+            std::vector<Position>& cells = removedCells_;
+            cells.clear();
             if (const UnitObject* unit = obj->GetComponent<UnitObject>();
                 unit != nullptr && !unit->posList().empty()) {
-                cells = unit->posList();
+                cells.assign(unit->posList().begin(), unit->posList().end());
             } else {
                 cells.emplace_back(column, row);
             }

@@ -138,6 +138,8 @@ private:
     std::bitset<kUnitKinds> reported_;
     // Monster copies made ahead, inactive, by cell code.
     std::array<std::vector<engine::Ref<engine::GameObject>>, kUnitKinds> ready_;
+    // The cells of the unit RemoveMap is clearing, kept between rows.
+    std::vector<Position> removedCells_;
 };
 
 }  // namespace dw

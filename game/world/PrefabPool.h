@@ -1,7 +1,7 @@
 #pragma once
 
-#include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
@@ -16,12 +16,14 @@ namespace dw {
 class PrefabPool {
 public:
     // A set of copies in entry order, with constant-time removal; only
-    // membership and order matter.
+    // membership and order matter. Entries live in a slot array linked in
+    // entry order, and a copy's key stays in the index after it leaves (as
+    // an empty mark), so copies cycling through a pool allocate nothing.
     class CopySet {
     public:
         bool Contains(const engine::GameObject* copy) const;
-        bool empty() const { return order_.empty(); }
-        int size() const { return static_cast<int>(order_.size()); }
+        bool empty() const { return size_ == 0; }
+        int size() const { return size_; }
         // The longest-held live copy; copies destroyed behind the pool's back
         // are dropped on the way.
         engine::GameObject* First();
@@ -29,9 +31,23 @@ public:
         void Erase(const engine::GameObject* copy);
 
     private:
-        using Order = std::list<engine::Ref<engine::GameObject>>;
-        Order order_;
-        std::unordered_map<const engine::GameObject*, Order::iterator> index_;
+        static constexpr int kNone = -1;
+        struct Slot {
+            engine::Ref<engine::GameObject> copy;
+            const engine::GameObject* key = nullptr;
+            int previous = kNone;
+            int next = kNone;
+        };
+        void Unlink(int slot);
+
+        std::vector<Slot> slots_;
+        int head_ = kNone;
+        int tail_ = kNone;
+        // Unused slots, chained through `next`.
+        int free_ = kNone;
+        int size_ = 0;
+        // Slot per key; kNone for a key whose copy has left.
+        std::unordered_map<const engine::GameObject*, int> index_;
     };
 
     // Copies in use, and copies available.

@@ -81,6 +81,27 @@ TEST(DrawList, UnknownSortingLayerSortsFirstAndIsLoggedOnce) {
     EXPECT_EQ(warnings, 1);
 }
 
+// A renderer keeps the layer it found until the layer names change; then
+// its next enabling finds it again.
+TEST(DrawList, ASortingLayerIsFoundAgainOnceTheLayerNamesChange) {
+    UiScene s;
+    s.AddCamera();
+    auto& late = s.AddSprite("late", {0, 0, 0}, "Box", "Default", 0);
+    auto& early = s.AddSprite("early", {0, 0, 0}, "Box", "Default", 1);
+    late.SetSortingLayerName("Late");  // not a layer yet: sorts first
+    EXPECT_EQ(late.sortingLayerID(), 0);
+    EXPECT_EQ(s.DrawnNames(), (Names{"late", "early"}));
+    late.gameObject().SetActive(false);
+    late.gameObject().SetActive(true);
+    EXPECT_EQ(late.sortingLayerID(), 0) << "the names did not change";
+    s.rt.SetLayerNames({"Default", "UI", "Late"});
+    late.gameObject().SetActive(false);
+    late.gameObject().SetActive(true);
+    EXPECT_EQ(late.sortingLayerID(), 2);
+    EXPECT_EQ(s.DrawnNames(), (Names{"early", "late"}));
+    EXPECT_EQ(early.sortingLayerID(), 0) << "still enabled under the old names";
+}
+
 TEST(DrawList, CamerasDrawByDepthEachClearingItsViewportAndSkippingCulledLayers) {
     UiScene s;
     auto& main = s.AddCamera("Main");

@@ -294,6 +294,45 @@ TEST(Lifecycle, FindReturnsFirstActiveByName) {
     EXPECT_EQ(rt.Find("none"), nullptr);
 }
 
+struct Base : Component {};
+struct Derived : Base {};
+struct Other : Component {};
+
+// GetComponent keeps its answers per type on the object; every change of
+// the component list, or a destruction request, must show at once.
+TEST(Lifecycle, GetComponentFollowsEveryChangeOfTheComponents) {
+    Runtime rt({});
+    GameObject& o = rt.CreateObject("o");
+    auto expect = [&](const char* step, const Base* base, const Derived* derived,
+                      const Other* other) {
+        SCOPED_TRACE(step);
+        // Asked twice: the second answer is the remembered one.
+        for (int ask = 0; ask < 2; ++ask) {
+            EXPECT_EQ(o.GetComponent<Base>(), base);
+            EXPECT_EQ(o.GetComponent<const Base>(), base);
+            EXPECT_EQ(o.GetComponent<Derived>(), derived);
+            EXPECT_EQ(o.GetComponent<Other>(), other);
+        }
+    };
+    auto& other = o.AddComponent<Other>();
+    expect("only another kind", nullptr, nullptr, &other);
+    auto& first = o.AddComponent<Derived>();
+    expect("a derived one added after a miss", &first, &first, &other);
+    auto& second = o.AddComponent<Derived>();
+    expect("a second one comes later in the list", &first, &first, &other);
+    rt.Destroy(first);
+    expect("the first asked to go", &second, &second, &other);
+    rt.Tick(1.0 / 60);
+    expect("the first swept away", &second, &second, &other);
+    rt.Destroy(other);
+    rt.Tick(1.0 / 60);
+    expect("the other kind swept away", &second, &second, nullptr);
+    auto& plain = o.AddComponent<Base>();
+    expect("a base added behind the derived one", &second, &second, nullptr);
+    rt.Destroy(second);
+    expect("only the base left", &plain, nullptr, nullptr);
+}
+
 struct Manager : Component {
     static inline engine::Ref<Manager> instance;
     void Awake() override { engine::singleton::ClaimOrDestroy(instance, *this); }

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
+#include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/Runtime.h"
 #include "engine/Template.h"
@@ -148,6 +153,67 @@ TEST_F(Pools, APoolHandsOutCopiesInTheOrderTheyBecameAvailable) {
     EXPECT_EQ(pools.Spawn("Box", {0, 0}), b);
     EXPECT_EQ(pools.Spawn("Box", {0, 0}), a);
     EXPECT_NE(c, nullptr);
+}
+
+// A copy set against a plain list over a long run of adds and removals, with
+// strangers passing through (a new object each time, as the grid hands back
+// objects no pool made), then a member destroyed behind the set's back.
+TEST_F(Pools, ACopySetKeepsEntryOrderAndMembershipOverLongUse) {
+    std::vector<engine::GameObject*> copies;
+    for (int i = 0; i < 6; ++i) {
+        copies.push_back(&runtime.CreateObject("copy" + std::to_string(i)));
+    }
+    dw::PrefabPool::CopySet set;
+    std::list<engine::GameObject*> model;
+    auto inModel = [&](const engine::GameObject* c) {
+        return std::find(model.begin(), model.end(), c) != model.end();
+    };
+    std::mt19937 random(7);
+    for (int step = 0; step < 3000; ++step) {
+        engine::GameObject* c = copies[random() % copies.size()];
+        if (random() % 2 == 0) {
+            set.Add(*c);
+            if (!inModel(c)) {
+                model.push_back(c);
+            }
+        } else {
+            set.Erase(c);
+            model.remove(c);
+        }
+        if (step % 10 == 0) {
+            engine::GameObject& stranger = runtime.CreateObject("stranger");
+            set.Add(stranger);
+            ASSERT_TRUE(set.Contains(&stranger));
+            set.Erase(&stranger);
+            ASSERT_FALSE(set.Contains(&stranger));
+        }
+        ASSERT_EQ(set.size(), static_cast<int>(model.size())) << "step " << step;
+        for (const engine::GameObject* copy : copies) {
+            ASSERT_EQ(set.Contains(copy), inModel(copy)) << "step " << step;
+        }
+        ASSERT_EQ(set.First(), model.empty() ? nullptr : model.front()) << "step " << step;
+    }
+
+    for (engine::GameObject* c : copies) {
+        set.Add(*c);
+        if (!inModel(c)) {
+            model.push_back(c);
+        }
+    }
+    engine::GameObject* gone = model.front();
+    model.pop_front();
+    runtime.Destroy(*gone);
+    runtime.RunFrames(1);
+    EXPECT_EQ(set.size(), 6) << "a dead copy counts until it is reached";
+    EXPECT_EQ(set.First(), model.front()) << "the dead copy at the front is dropped";
+    EXPECT_EQ(set.size(), 5);
+    std::vector<engine::GameObject*> order;
+    while (engine::GameObject* first = set.First()) {
+        order.push_back(first);
+        set.Erase(first);
+    }
+    EXPECT_EQ(order, std::vector<engine::GameObject*>(model.begin(), model.end()));
+    EXPECT_TRUE(set.empty());
 }
 
 TEST_F(Pools, TheFirstManagerStaysRegistered) {
