@@ -72,8 +72,15 @@ void Graphics::SetScreenSize(int width, int height) {
 }
 
 int Graphics::SortingLayerIndex(std::string_view name) {
+    const std::uint32_t version = runtime_.layerNamesVersion();
+    if (version == lastLayerVersion_ && name == lastLayerName_) {
+        return lastLayerIndex_;
+    }
     const int index = runtime_.NameToLayer(name);
     if (index >= 0) {
+        lastLayerName_ = name;
+        lastLayerIndex_ = index;
+        lastLayerVersion_ = version;
         return index;
     }
     if (!reportedLayers_.contains(std::string(name))) {

@@ -118,6 +118,11 @@ private:
     std::vector<Unit> units_;  // scratch, kept for its capacity
     std::uint64_t nextRegistration_ = 1;
     std::unordered_set<std::string> reportedLayers_;
+    // The last name SortingLayerIndex found, under the layer names version
+    // it was found in: most renderers ask for the same layer in a row.
+    std::string lastLayerName_;
+    int lastLayerIndex_ = 0;
+    std::uint32_t lastLayerVersion_ = 0;
 };
 
 }  // namespace engine

@@ -49,10 +49,10 @@ Runtime::~Runtime() {
     }
     SweepDestroyed();
     routines_.Sweep();
-    systemCache_.clear();
+    ForgetSystems();
     systems_.clear();
     // Again: a system's teardown may have looked another one up.
-    systemCache_.clear();
+    ForgetSystems();
     if (outer == this) {
         gCurrent = previous_;
         return;
@@ -238,6 +238,19 @@ void Runtime::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
     }
 }
 
+void Runtime::CollectActivationSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    // Below an object switched off whose hooks are undone nothing can be
+    // active, and nothing is left with its hooks applied: switching it off
+    // undid them all, and an object moved under it is refreshed on its own.
+    if (!root.activeSelf_ && !root.hooksActive_) {
+        return;
+    }
+    for (Transform* child : root.transform_.children()) {
+        CollectActivationSubtree(child->gameObject(), out);
+    }
+}
+
 void Runtime::MarkDestroyRequested(GameObject& root) {
     root.destroyRequested_ = true;
     for (Transform* child : root.transform_.children()) {
@@ -252,7 +265,7 @@ void Runtime::RefreshActivation(GameObject& root) {
     // By index: a nested refresh may grow subtreeLists_ and move the lists.
     const std::size_t depth = refreshDepth_++;
     subtreeLists_[depth].clear();
-    CollectSubtree(root, subtreeLists_[depth]);
+    CollectActivationSubtree(root, subtreeLists_[depth]);
     for (std::size_t i = 0; i < subtreeLists_[depth].size(); ++i) {
         GameObject* o = subtreeLists_[depth][i];
         if (o->destroyed_ || o->pendingBuild_) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -156,6 +158,9 @@ private:
     std::shared_ptr<AsyncOperation> StartAsync(const SceneRegistry::Entry* entry,
                                                std::string_view what);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    // The subtree an activation change can reach: as CollectSubtree, but not
+    // below objects switched off.
+    void CollectActivationSubtree(GameObject& root, std::vector<GameObject*>& out);
     void MarkDestroyRequested(GameObject& root);
     std::shared_ptr<GameObject> NewObject(std::string name, Transform* parent);
 
@@ -199,6 +204,18 @@ private:
     // compares type names. Only found systems are kept; systems are only
     // added (an added one never hides an earlier match) until teardown.
     mutable std::vector<std::pair<const std::type_info*, void*>> systemCache_;
+    // In front of it, one remembered answer per slot of the type's address,
+    // so the systems asked for at every activation cost no search.
+    static constexpr std::size_t kSystemSlots = 16;
+    static std::size_t SystemSlotOf(const std::type_info* type) {
+        const auto bits = reinterpret_cast<std::uintptr_t>(type);
+        return ((bits >> 4) ^ (bits >> 9)) % kSystemSlots;
+    }
+    void ForgetSystems() const {
+        systemCache_.clear();
+        systemSlots_.fill({});
+    }
+    mutable std::array<std::pair<const std::type_info*, void*>, kSystemSlots> systemSlots_{};
     struct SceneListener {
         std::weak_ptr<void> owner;
         bool owned;
@@ -247,14 +264,20 @@ T& Runtime::AddSystem(std::unique_ptr<T> system) {
 template <class T>
 T* Runtime::GetSystem() const {
     const std::type_info* type = &typeid(T);
+    auto& slot = systemSlots_[SystemSlotOf(type)];
+    if (slot.first == type) {
+        return static_cast<T*>(slot.second);
+    }
     for (const auto& [cachedType, system] : systemCache_) {
         if (cachedType == type) {
+            slot = {type, system};
             return static_cast<T*>(system);
         }
     }
     for (const auto& s : systems_) {
         if (auto* t = dynamic_cast<T*>(s.get())) {
             systemCache_.emplace_back(type, t);
+            slot = {type, t};
             return t;
         }
     }

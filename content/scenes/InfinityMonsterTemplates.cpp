@@ -22,6 +22,7 @@
 #include "game/monsters/InfScorpionObject.h"
 #include "game/monsters/InfSkeletonObject.h"
 #include "game/monsters/InfSkullObject.h"
+#include "game/monsters/InfSmallMonsterObject.h"
 #include "game/monsters/InfSoilObject.h"
 #include "game/monsters/InfZombieObject.h"
 #include "game/world/InertUnitObject.h"
@@ -181,7 +182,12 @@ UnitObject& AddMonster(engine::GameObject& object, const Look& look) {
     auto& animator = object.AddComponent<engine::Animator>(InfinityControllerName(look.kind));
     unit.animator = animator.RefTo(&animator);
     AddParts(object, look, unit);
-    AddMonsterHealthBar(object, look.offset, footprint, kBarOrder, unit);
+    engine::GameObject& bar = AddMonsterHealthBar(object, look.offset, footprint, kBarOrder, unit);
+    // The small monsters' set-up hides the bar until the first hit: made
+    // hidden, their activation does not switch it on only to switch it off.
+    if (dynamic_cast<const InfSmallMonsterObject*>(&unit) != nullptr) {
+        bar.SetActive(false);
+    }
     return unit;
 }
 

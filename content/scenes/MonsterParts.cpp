@@ -119,12 +119,12 @@ engine::GameObject& AddMonsterHealthBarAt(engine::GameObject& object, engine::Ve
     return bar;
 }
 
-void AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset, const Unit& footprint,
-                         int sortingOrder, UnitObject& unit) {
+engine::GameObject& AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset,
+                                        const Unit& footprint, int sortingOrder, UnitObject& unit) {
     const float width = Matrix::oneUnitSize * static_cast<float>(footprint.xLength) * kBarShare;
     const float top = Matrix::halfUnitSize * static_cast<float>(footprint.yLength);
-    AddMonsterHealthBarAt(object, {-offset.x, top + kBarLift - offset.y}, {width, kBarThickness},
-                          sortingOrder, unit);
+    return AddMonsterHealthBarAt(object, {-offset.x, top + kBarLift - offset.y},
+                                 {width, kBarThickness}, sortingOrder, unit);
 }
 
 }  // namespace dw::scenes

@@ -64,8 +64,8 @@ engine::SpriteRenderer& AddLoosePart(engine::Transform& parent, std::string name
 // empties the bar from the right. Returns the bar.
 engine::GameObject& AddMonsterHealthBarAt(engine::GameObject& object, engine::Vec2 at,
                                           engine::Vec2 size, int sortingOrder, UnitObject& unit);
-// The same bar over the footprint, as wide as most of it.
-void AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset, const Unit& footprint,
-                         int sortingOrder, UnitObject& unit);
+// The same bar over the footprint, as wide as most of it; returns the bar.
+engine::GameObject& AddMonsterHealthBar(engine::GameObject& object, engine::Vec2 offset,
+                                        const Unit& footprint, int sortingOrder, UnitObject& unit);
 
 }  // namespace dw::scenes

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,60 @@ TEST(Lifecycle, ParentActivationReachesChildren) {
         EXPECT_FALSE(s.starts_with("h:")) << s;
     }
     EXPECT_EQ(Only(j, "OnDestroy"), (std::vector<std::string>{"c:OnDestroy"}));
+}
+
+// Whether each component's enable hooks stand applied.
+struct EnabledProbe : Component {
+    int enabled = 0;
+    void OnEnable() override { ++enabled; }
+    void OnDisable() override { --enabled; }
+};
+
+bool Under(const GameObject& o, const GameObject& ancestor) {
+    for (const engine::Transform* t = &o.transform(); t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A long random run of switching objects on and off and moving them about a
+// small tree: after every step each object's hooks stand applied exactly
+// when it is active in the hierarchy, however deep under switched-off
+// objects it lies.
+TEST(Lifecycle, EnableHooksFollowTheHierarchyThroughAnyActivationAndMove) {
+    Runtime rt({});
+    std::vector<GameObject*> objects;
+    std::vector<EnabledProbe*> probes;
+    for (int i = 0; i < 8; ++i) {
+        GameObject& o = rt.CreateObject("o" + std::to_string(i),
+                                        i == 0 ? nullptr : &objects[(i - 1) / 2]->transform());
+        probes.push_back(&o.AddComponent<EnabledProbe>());
+        objects.push_back(&o);
+    }
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::size_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<std::size_t>(seed >> 8) % n;
+    };
+    for (int step = 0; step < 2000; ++step) {
+        GameObject& o = *objects[next(objects.size())];
+        if (next(3) != 0) {
+            o.SetActive(!o.activeSelf());
+        } else {
+            GameObject& to = *objects[next(objects.size())];
+            if (Under(to, o)) {
+                o.transform().SetParent(nullptr);
+            } else {
+                o.transform().SetParent(&to.transform());
+            }
+        }
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            ASSERT_EQ(probes[i]->enabled, objects[i]->activeInHierarchy() ? 1 : 0)
+                << "object " << i << " after step " << step;
+        }
+    }
 }
 
 TEST(Lifecycle, BuildScopeRunsHooksInListedOrderThenStartsBeforeAnyUpdate) {
