@@ -64,8 +64,10 @@ public:
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     Ref<GameObject> ref() { return Ref<GameObject>(shared_from_this()); }
-    // Destruction was asked for (it takes effect at the end of the frame).
-    bool destroyRequested() const { return destroyRequested_; }
+    // Destruction was asked for, of this object or of one it lies under as
+    // it stands now (it takes effect at the end of the frame, with the
+    // subtree the object has then).
+    bool destroyRequested() const;
     // The end-of-frame sweep has torn this object down.
     bool destroyed() const { return destroyed_; }
     // Calls every bound method of that name on this object's components.
@@ -97,6 +99,9 @@ private:
     bool hooksActive_ = false;  // enable hooks applied and not yet undone
     bool everActive_ = false;
     bool pendingBuild_ = false;  // created inside a build scope not yet closed
+    // Asked for this object itself (or set as the sweep tears it down); a
+    // child's own flag stays clear, so asking costs one object, whatever
+    // lies under it.
     bool destroyRequested_ = false;
     bool destroyed_ = false;
     // Bodies of this object in a physics world and not simulated: while
@@ -109,6 +114,15 @@ private:
 #include "engine/Component.h"
 
 namespace engine {
+
+inline bool GameObject::destroyRequested() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
+        if (t->gameObject().destroyRequested_) {
+            return true;
+        }
+    }
+    return false;
+}
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {

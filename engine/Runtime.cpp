@@ -42,7 +42,7 @@ Runtime::~Runtime() {
     gCurrent = this;
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         for (const auto& o : scene->objects) {
-            if (o && !o->destroyed_ && !o->destroyRequested_) {
+            if (o && !o->destroyed_) {
                 Destroy(*o);
             }
         }
@@ -251,13 +251,6 @@ void Runtime::CollectActivationSubtree(GameObject& root, std::vector<GameObject*
     }
 }
 
-void Runtime::MarkDestroyRequested(GameObject& root) {
-    root.destroyRequested_ = true;
-    for (Transform* child : root.transform_.children()) {
-        MarkDestroyRequested(child->gameObject());
-    }
-}
-
 void Runtime::RefreshActivation(GameObject& root) {
     if (subtreeLists_.size() <= refreshDepth_) {
         subtreeLists_.resize(refreshDepth_ + 1);
@@ -382,10 +375,11 @@ void Runtime::RemoveBehaviour(Component& c) {
 }
 
 void Runtime::Destroy(GameObject& object) {
-    if (object.destroyRequested_ || object.destroyed_) {
+    // Under an object already asked for, it goes with that one.
+    if (object.destroyed_ || object.destroyRequested()) {
         return;
     }
-    MarkDestroyRequested(object);
+    object.destroyRequested_ = true;
     pendingDestroy_.push_back(&object);
 }
 
@@ -741,7 +735,7 @@ void Runtime::ApplyLoad(const SceneRegistry::Entry& entry) {
             if (!o || o->destroyed_) {
                 continue;
             }
-            if (o->destroyRequested_) {
+            if (o->destroyRequested()) {
                 // Asked for earlier (or a child of such): the sweep skips
                 // what a subtree's teardown already took.
                 pendingDestroy_.push_back(o.get());

@@ -161,7 +161,6 @@ private:
     // The subtree an activation change can reach: as CollectSubtree, but not
     // below objects switched off.
     void CollectActivationSubtree(GameObject& root, std::vector<GameObject*>& out);
-    void MarkDestroyRequested(GameObject& root);
     std::shared_ptr<GameObject> NewObject(std::string name, Transform* parent);
 
     FrameClock clock_;

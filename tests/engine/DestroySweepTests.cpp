@@ -120,6 +120,43 @@ TEST(DestroySweep, ASubtreeGoesWholeAtTheEndOfTheFrame) {
     EXPECT_EQ(Names(rt), std::vector<std::string>{"keep"});
 }
 
+// What lies under an object asked to go reports it at once and goes with
+// it; the subtree that goes is the one the object has at the sweep: a child
+// moved out before then stays, one moved in goes too, and asking again for
+// any of them changes nothing.
+TEST(DestroySweep, TheSubtreeThatGoesIsTheOneAtTheSweep) {
+    std::vector<std::string> notes;  // outlives the runtime, whose teardown notes the rest
+    Runtime rt({});
+    GameObject& root = rt.CreateObject("root");
+    GameObject& stays = rt.CreateObject("stays", &root.transform());
+    GameObject& leaf = rt.CreateObject("leaf", &stays.transform());
+    GameObject& goes = rt.CreateObject("goes", &root.transform());
+    GameObject& joiner = rt.CreateObject("joiner");
+    for (GameObject* o : {&root, &stays, &leaf, &goes, &joiner}) {
+        o->AddComponent<DestroyNote>(&notes);
+    }
+    rt.Destroy(root);
+    for (const GameObject* o : {&root, &stays, &leaf, &goes}) {
+        EXPECT_TRUE(o->destroyRequested()) << o->name;
+    }
+    EXPECT_FALSE(joiner.destroyRequested());
+
+    stays.transform().SetParent(nullptr);
+    joiner.transform().SetParent(&goes.transform());
+    EXPECT_FALSE(stays.destroyRequested());
+    EXPECT_FALSE(leaf.destroyRequested());
+    EXPECT_TRUE(joiner.destroyRequested());
+    rt.Destroy(goes);
+    rt.Destroy(joiner);
+    rt.Tick(1.0 / 60);
+
+    EXPECT_EQ(notes, (std::vector<std::string>{"root", "goes", "joiner"}));
+    EXPECT_EQ(Names(rt), (std::vector<std::string>{"stays", "leaf"}));
+    EXPECT_FALSE(stays.destroyRequested());
+    EXPECT_TRUE(stays.activeInHierarchy());
+    EXPECT_EQ(leaf.transform().parent(), &stays.transform());
+}
+
 // Objects kept alive are moved out of the loaded scene's list; a scene load
 // then leaves only them (in creation order, after the new scene's), and one
 // of them destroyed later goes from the kept set alone.
