@@ -9,11 +9,11 @@
 
 namespace engine {
 
-void SpriteRenderer::SetSprite(std::string name) {
+void SpriteRenderer::SetSprite(std::string_view name) {
     if (name == sprite_) {
         return;
     }
-    sprite_ = std::move(name);
+    sprite_.assign(name);
     look_ = nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Renderer.h"
 
@@ -19,8 +20,8 @@ enum class SpriteDrawMode {
 class SpriteRenderer : public Renderer {
 public:
     const std::string& sprite() const { return sprite_; }
-    // An empty name draws nothing.
-    void SetSprite(std::string name);
+    // An empty name draws nothing. The same name again changes nothing.
+    void SetSprite(std::string_view name);
 
     Color color() const { return color_; }
     void SetColor(Color c) { color_ = c; }
