@@ -514,9 +514,11 @@ void Runtime::SweepDestroyed() {
                 c->OnDestroy();
             }
             c->destroyed_ = true;
-            auto& list = c->owner_->components_;
-            std::erase_if(list, [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
-            c->owner_->ForgetLookups();
+            // The list may hold the component's last owner: c is gone after.
+            GameObject& owner = *c->owner_;
+            std::erase_if(owner.components_,
+                          [c](const std::shared_ptr<Component>& p) { return p.get() == c; });
+            owner.ForgetLookups();
         }
     }
     if (torn_.size() > tornBefore) {
